@@ -1,0 +1,61 @@
+# Shared by scripts/run and scripts/test: configure and build, and a virtual display with a tray host.
+# Sourced, not run.
+
+VELUMAR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# velumar_build DIR [CMAKE ARGS...]: configure DIR once, then build everything in it.
+velumar_build() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$VELUMAR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    fi
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+VELUMAR_XVFB_PID=""
+VELUMAR_TRAYER_PID=""
+
+# velumar_start_display: starts Xvfb on a free display and trayer as its tray host; exports DISPLAY.
+velumar_start_display() {
+    local n
+    for n in $(seq 90 199); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            break
+        fi
+    done
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    VELUMAR_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 100); do
+        if xdpyinfo >/dev/null 2>&1; then break; fi
+        if ! kill -0 "$VELUMAR_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start on $DISPLAY" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
+        --SetDockType true --transparent false >/dev/null 2>&1 &
+    VELUMAR_TRAYER_PID=$!
+    # The tray is ready once trayer owns the system tray selection.
+    for i in $(seq 1 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && \
+           xdotool search --classname trayer >/dev/null 2>&1; then
+            break
+        fi
+        sleep 0.1
+    done
+    sleep 0.3
+}
+
+velumar_stop_display() {
+    [ -n "$VELUMAR_TRAYER_PID" ] && kill "$VELUMAR_TRAYER_PID" 2>/dev/null
+    [ -n "$VELUMAR_XVFB_PID" ] && kill "$VELUMAR_XVFB_PID" 2>/dev/null
+    [ -n "$VELUMAR_TRAYER_PID" ] && wait "$VELUMAR_TRAYER_PID" 2>/dev/null
+    [ -n "$VELUMAR_XVFB_PID" ] && wait "$VELUMAR_XVFB_PID" 2>/dev/null
+    VELUMAR_TRAYER_PID=""
+    VELUMAR_XVFB_PID=""
+    return 0
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// From a URL text to the bytes of one GET request, as the receiver expects them.
+struct HttpRequest {
+    QString host;      // as written in the authority, without the brackets of an IPv6 address
+    bool ipv6 = false; // the host was written in square brackets
+    quint16 port = 80;
+    QByteArray bytes;  // request line, the four headers, the empty line
+};
+
+// nullopt when the URL cannot be sent: no "://", an "https" scheme, an unknown scheme
+// without a port, a port outside 1..65535, or a host part holding a blank or a control character.
+std::optional<HttpRequest> buildHttpRequest(const QString& url);
+
+// One byte per character: ASCII as itself, other characters by best fit, else "?".
+QByteArray toWireBytes(const QString& text);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "events/HttpGet.h"
+#include "events/TCurrentSong.h"
+
+#include <QString>
+
+// Sends the song event for newSong unless its title equals oldSong's; an empty text when skipped.
+QString SendCurrentSong(const QString& host, const QString& port, const TCurrentSong& newSong,
+                        const TCurrentSong& oldSong, const HttpTimeouts& timeouts = HttpTimeouts{});
+
+// A reply is accepted when it holds "OK", case-sensitively, anywhere.
+bool ReplyAccepted(const QString& reply);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// From the bytes of the current song file to the text shown in the window and the title sent.
+namespace SongText {
+
+// Files without a byte-order mark are decoded in this 8-bit code page.
+inline constexpr int AnsiCodePage = 1252;
+
+// Byte-order marks decide (UTF-16 LE, UTF-16 BE, UTF-8, the mark dropped); otherwise the
+// 8-bit code page, where bytes it leaves undefined become the C1 control of the same number.
+// Never fails: malformed sequences become U+FFFD.
+QString decode(const QByteArray& bytes);
+
+// Every line break made CR LF: CR LF stays, a lone CR or a lone LF becomes CR LF.
+QString withCrLf(const QString& text);
+
+// The text up to its first NUL character.
+QString cutAtNul(const QString& text);
+
+// What the song text box shows for the file's bytes: decoded, line breaks made CR LF, cut at NUL.
+QString memoText(const QByteArray& bytes);
+
+// The title taken from the box's text: every CR LF pair removed, then every "&" made "e".
+QString titleFrom(const QString& memoText);
+
+// The file name shown in the reader's reports: the part after the last "\", "/" or ":".
+QString fileNameOf(const QString& path);
+
+} // namespace SongText

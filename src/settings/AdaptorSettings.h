@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class TXMLConfig;
+
+// The main window's staging area for the adaptor's settings, between the controls and the file.
+struct TAdaptorSettings {
+    qint32 FAdaptorType = 0;
+    QString FHost;
+    qint64 FPort = 0;
+    QString FTextFile;
+    qint32 FInterval = 0;
+    QString FAdvertisement;
+    bool FAutoStart = false;
+};
+
+// The receiver's address when the settings file names none.
+inline const QString DefaultHost = QStringLiteral("http://localhost");
+
+// Reads the settings in their fixed order straight into Fields; a conversion error thrown
+// midway leaves the fields read before it with their new values and the rest untouched.
+void LoadAdaptorSettings(const TXMLConfig& Config, TAdaptorSettings& Fields);
+
+// Writes the settings in their fixed order: AdaptorType as it stands (the caller sets 1),
+// the port's lowest 32 bits as a signed number. The caller saves the store afterwards.
+void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields);
+
+// The port box's text as a 64-bit number; 8181 when it is not an integer (empty included).
+qint64 PortFromText(const QString& text);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+// An INI-like store of named values in an XML file: sections are elements under the root,
+// keys are their attributes. The whole file is read on opening; Save writes it back when a
+// value changed, after copying the previous file to a backup with ".bak" appended.
+//
+// Errors (a file that cannot be loaded, a text that is not an integer, a failed write) are
+// thrown as std::runtime_error with a UTF-8 message. The destructor never saves: callers that
+// wrote values call Save() before the store goes out of scope, so they see its error.
+class TXMLConfig {
+public:
+    TXMLConfig();                               // the executable's path with ".xml"
+    explicit TXMLConfig(const QString& FileName);
+    ~TXMLConfig();
+    TXMLConfig(const TXMLConfig&) = delete;
+    TXMLConfig& operator=(const TXMLConfig&) = delete;
+
+    QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
+    qint32 ReadInteger(const QString& Section, const QString& Key, qint32 Default) const;
+    bool ReadBool(const QString& Section, const QString& Key, bool Default) const;
+
+    void WriteString(const QString& Section, const QString& Key, const QString& Value);
+    void WriteInteger(const QString& Section, const QString& Key, qint32 Value);
+    void WriteBool(const QString& Section, const QString& Key, bool Value);
+
+    void Save();
+
+    bool Modified() const { return FModified; }
+    QString FileName() const { return FFileName; }
+
+    // The executable's full path with its extension replaced by ".xml".
+    static QString DefaultFileName();
+
+private:
+    struct Document;
+    bool FModified = false;
+    QString FFileName;
+    std::unique_ptr<Document> FDocument;
+    bool FBackup = true;
+};

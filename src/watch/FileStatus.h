@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One observation of a file's directory entry. A file that is not there is all zero.
+struct TFileInfo {
+    bool Exists = false;
+    quint64 Size = 0;
+    qint64 LastWriteTime = 0; // at the file system's full resolution (nanoseconds on Linux)
+
+    bool operator==(const TFileInfo&) const = default;
+};
+
+// Looks the path up without opening the file. Never fails: any failure reads as absent.
+TFileInfo GetFileInfo(const QString& path);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "watch/FileStatus.h"
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+// Watches one file by polling its directory entry once per tick of its own timer and
+// raises OnChanged when existence, size or last-write time differ from the last look.
+// The owner switches polling on and off through FTimer; the component never enables it.
+class TFileNotification : public QObject {
+    Q_OBJECT
+public:
+    explicit TFileNotification(QObject* owner);
+
+    // Sets the watched file and takes the baseline. Throws std::runtime_error
+    // "File to watch doesn't exist" when the file is not there; the timer then stays off.
+    void WatchFile(const QString& fileName);
+
+    // The polling timer, owned by this component: off and 1000 ms after construction.
+    QTimer* FTimer;
+
+    // One poll; public so that a test can deliver a tick while another is being handled.
+    void TimerTick();
+
+signals:
+    // Raised at most once per tick, only on a difference, with this component as Sender.
+    void OnChanged(QObject* Sender);
+
+private:
+    QString FFileName;
+    TFileInfo FFileInfo;
+    bool FChecking = false;
+};
