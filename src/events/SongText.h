@@ -11,7 +11,8 @@ inline constexpr int AnsiCodePage = 1252;
 
 // Byte-order marks decide (UTF-16 LE, UTF-16 BE, UTF-8, the mark dropped); otherwise the
 // 8-bit code page, where bytes it leaves undefined become the C1 control of the same number.
-// Never fails: malformed sequences become U+FFFD.
+// Never fails: malformed UTF-8, a lone UTF-16 surrogate and an odd last byte of UTF-16
+// each become U+FFFD.
 QString decode(const QByteArray& bytes);
 
 // Every line break made CR LF: CR LF stays, a lone CR or a lone LF becomes CR LF.

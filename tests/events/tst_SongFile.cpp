@@ -1,0 +1,212 @@
+#include "events/SongFile.h"
+#include "events/SongText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString songsDir() {
+    const QString fromEnv = qEnvironmentVariable("VELUMAR_TEST_DATA");
+    return fromEnv.isEmpty() ? QFINDTESTDATA("../data/songs") : fromEnv + u"/songs"_s;
+}
+
+// Open descriptors of this process: a read that leaks one (and its lease) shows up here.
+int openDescriptors() {
+    return int(QDir(u"/proc/self/fd"_s)
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                   .size());
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_SongFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fixtures_data();
+    void fixtures();
+    void exists_data();
+    void exists();
+    void readsWholeFile_data();
+    void readsWholeFile();
+    void refusesFifoAtOnce();
+    void refusesFileHeldOpenForWriting();
+    void refusesDirectoryAndMissingFile();
+
+private:
+    QTemporaryDir tmp;
+};
+
+void tst_SongFile::initTestCase() {
+    QVERIFY2(QFileInfo(songsDir() + u"/crlf.txt"_s).isFile(),
+             "fixtures not found: set VELUMAR_TEST_DATA to tests/data");
+    QVERIFY(tmp.isValid());
+}
+
+// The whole road from the file's bytes to the text box and the title.
+void tst_SongFile::fixtures_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("one line ending in CR LF")
+        << u"crlf.txt"_s << u"Tom & Jerry\r\n"_s << u"Tom e Jerry"_s;
+    QTest::newRow("lines ending in LF only")
+        << u"lf_only.txt"_s << u"Artist\r\nTitle\r\n"_s << u"ArtistTitle"_s;
+    QTest::newRow("lines ending in CR only")
+        << u"cr_only.txt"_s << u"Artist\r\nTitle"_s << u"ArtistTitle"_s;
+    QTest::newRow("CR CR LF and LF CR")
+        << u"mixed_breaks.txt"_s << u"A\r\n\r\nB\r\n\r\nC"_s << u"ABC"_s;
+    QTest::newRow("every & becomes e")
+        << u"ampersands.txt"_s << u"R&B && Soul&"_s << u"ReB ee Soule"_s;
+    QTest::newRow("leading and trailing spaces kept")
+        << u"spaces.txt"_s << u"  Intro  \r\n"_s << u"  Intro  "_s;
+    QTest::newRow("empty file") << u"empty.txt"_s << u""_s << u""_s;
+    QTest::newRow("utf-8 with mark")
+        << u"utf8_mark.txt"_s << QString::fromUtf16(u"Coração & Café\r\n")
+        << QString::fromUtf16(u"Coração e Café");
+    QTest::newRow("utf-8 without mark read as 1252")
+        << u"utf8_no_mark.txt"_s << QString::fromUtf16(u"CoraÃ§Ã£o")
+        << QString::fromUtf16(u"CoraÃ§Ã£o");
+    QTest::newRow("utf-16 le with mark")
+        << u"utf16le_mark.txt"_s << QString::fromUtf16(u"Ça € 1\r\nB")
+        << QString::fromUtf16(u"Ça € 1B");
+    QTest::newRow("utf-16 be with mark")
+        << u"utf16be_mark.txt"_s << QString::fromUtf16(u"Ça € 1\r\nB")
+        << QString::fromUtf16(u"Ça € 1B");
+    QTest::newRow("utf-16 le without mark gives its first letter")
+        << u"utf16le_no_mark.txt"_s << u"H"_s << u"H"_s;
+    QTest::newRow("NUL in the middle cuts the text")
+        << u"nul_middle.txt"_s << u"Before"_s << u"Before"_s;
+    QTest::newRow("1252 letters and undefined bytes")
+        << u"cp1252.txt"_s << QString::fromUtf16(u"Café € “Hi” \u0081\u008D\u008F\u0090\u009D|")
+        << QString::fromUtf16(u"Café € “Hi” \u0081\u008D\u008F\u0090\u009D|");
+}
+
+void tst_SongFile::fixtures() {
+    QFETCH(QString, file);
+    QFETCH(QString, memo);
+    QFETCH(QString, title);
+
+    const auto bytes = readSongFileBytes(songsDir() + u'/' + file);
+    QVERIFY(bytes.has_value());
+    const QString shown = SongText::memoText(*bytes);
+    QCOMPARE(shown, memo);
+    QCOMPARE(SongText::titleFrom(shown), title);
+}
+
+void tst_SongFile::exists_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("regular file") << u"file"_s << true;
+    QTest::newRow("file we may not read still exists") << u"unreadable"_s << true;
+    QTest::newRow("link to a file") << u"link"_s << true;
+    QTest::newRow("FIFO is not a directory") << u"fifo"_s << true;
+    QTest::newRow("directory") << u"dir"_s << false;
+    QTest::newRow("link to a directory") << u"dirlink"_s << false;
+    QTest::newRow("dangling link") << u"dangling"_s << false;
+    QTest::newRow("missing") << u"missing"_s << false;
+    QTest::newRow("empty path") << u"empty"_s << false;
+}
+
+void tst_SongFile::exists() {
+    QFETCH(QString, kind);
+    QFETCH(bool, expected);
+
+    const QString path = kind == u"empty"_s ? QString() : tmp.filePath(u"exists-"_s + kind);
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == u"file"_s) {
+        QVERIFY(writeFile(path, "x"));
+    } else if (kind == u"unreadable"_s) {
+        QVERIFY(writeFile(path, "x"));
+        QVERIFY(QFile::setPermissions(path, {}));
+    } else if (kind == u"link"_s) {
+        QVERIFY(writeFile(path + u".target"_s, "x"));
+        QVERIFY(QFile::link(path + u".target"_s, path));
+    } else if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == u"dir"_s) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"dirlink"_s) {
+        QVERIFY(QDir().mkdir(path + u".target"_s));
+        QVERIFY(QFile::link(path + u".target"_s, path));
+    } else if (kind == u"dangling"_s) {
+        QVERIFY(QFile::link(path + u".nowhere"_s, path));
+    }
+    QCOMPARE(songFileExists(path), expected);
+}
+
+void tst_SongFile::readsWholeFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("repeat");
+    QTest::newRow("empty file is read, not refused") << QByteArray() << 1;
+    QTest::newRow("one line") << QByteArray("Tom & Jerry\r\n") << 1;
+    QTest::newRow("bytes of every value") << QByteArray("\0\x01\x80\xff", 4) << 1;
+    QTest::newRow("larger than one read") << QByteArray("0123456789abcdef") << 100000;
+}
+
+void tst_SongFile::readsWholeFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, repeat);
+    const QByteArray expected = content.repeated(repeat);
+    const QString path = tmp.filePath(u"whole.txt"_s);
+    QVERIFY(writeFile(path, expected));
+
+    const int before = openDescriptors();
+    const auto bytes = readSongFileBytes(path);
+    QVERIFY(bytes.has_value());
+    QCOMPARE(bytes->size(), expected.size());
+    QCOMPARE(*bytes, expected);
+    QCOMPARE(openDescriptors(), before);
+}
+
+// Opening a FIFO for reading would wait for a writer; the test hangs if it does.
+void tst_SongFile::refusesFifoAtOnce() {
+    const QString path = tmp.filePath(u"song.fifo"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const int before = openDescriptors();
+    QCOMPARE(readSongFileBytes(path), std::nullopt);
+    QCOMPARE(openDescriptors(), before);
+}
+
+void tst_SongFile::refusesFileHeldOpenForWriting() {
+    const QString path = tmp.filePath(u"busy.txt"_s);
+    QVERIFY(writeFile(path, "Old Song\r\n"));
+
+    QFile writer(path);
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+    const int before = openDescriptors();
+    QCOMPARE(readSongFileBytes(path), std::nullopt);
+    QCOMPARE(openDescriptors(), before);
+
+    // The writer finishes; the next read gets the whole new text.
+    QCOMPARE(writer.write("New Song\r\n"), 10);
+    writer.close();
+    QCOMPARE(readSongFileBytes(path), std::optional<QByteArray>("Old Song\r\nNew Song\r\n"));
+
+    // The lease is gone after the read: a writer can open the file again without waiting.
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+}
+
+void tst_SongFile::refusesDirectoryAndMissingFile() {
+    const int before = openDescriptors();
+    QCOMPARE(readSongFileBytes(tmp.path()), std::nullopt);
+    QCOMPARE(readSongFileBytes(tmp.filePath(u"no-such-file.txt"_s)), std::nullopt);
+    QCOMPARE(readSongFileBytes(QString()), std::nullopt);
+    QCOMPARE(openDescriptors(), before);
+}
+
+QTEST_APPLESS_MAIN(tst_SongFile)
+#include "tst_SongFile.moc"

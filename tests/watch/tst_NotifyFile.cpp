@@ -1,0 +1,280 @@
+#include "watch/UP_NotifyFile.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes,
+               QIODevice::OpenMode mode = QIODevice::Truncate) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | mode) && f.write(bytes) == bytes.size();
+}
+
+// Sets the last-write time explicitly, so a test never depends on the clock ticking.
+bool setMTime(const QString& path, time_t seconds, long nanoseconds) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+class tst_NotifyFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void freshComponentIsIdle();
+    void fileInfoOfMissingPathIsAllZero();
+    void noChangeNoEvent();
+    void appendRaisesOnce();
+    void sameSizeRewrite();
+    void severalChangesInOneIntervalGiveOneEvent();
+    void deleteAndRecreate();
+    void watchMissingFileThrowsAndStopsTimer();
+    void watchOnRunningWatcherTakesNewBaseline();
+    void noHandlerStillAdvancesBaseline();
+    void tickInsideHandlerDoesNoLookUp();
+    void throwingHandlerClearsChecking();
+    void realTimerDeliversTicks();
+
+private:
+    QTemporaryDir tmp;
+    QString song;
+};
+
+void tst_NotifyFile::init() {
+    QVERIFY(tmp.isValid());
+    song = tmp.filePath(u"CurrentSong.txt"_s);
+    QVERIFY(writeFile(song, "First\r\n"));
+    QVERIFY(setMTime(song, 1700000000, 0));
+}
+
+void tst_NotifyFile::freshComponentIsIdle() {
+    QObject owner;
+    auto* watcher = new TFileNotification(&owner);
+    QCOMPARE(watcher->parent(), &owner);
+    QCOMPARE(watcher->FTimer->parent(), watcher);
+    QVERIFY(!watcher->FTimer->isActive());
+    QVERIFY(!watcher->FTimer->isSingleShot());
+    QCOMPARE(watcher->FTimer->interval(), 1000);
+
+    // No file given: an empty path is all zero, like the baseline, so nothing is raised.
+    QSignalSpy spy(watcher, &TFileNotification::OnChanged);
+    watcher->TimerTick();
+    watcher->TimerTick();
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_NotifyFile::fileInfoOfMissingPathIsAllZero() {
+    QCOMPARE(GetFileInfo(tmp.filePath(u"missing"_s)), TFileInfo{});
+    QCOMPARE(GetFileInfo(QString()), TFileInfo{});
+
+    QVERIFY(setMTime(song, 1700000000, 123456789));
+    const TFileInfo info = GetFileInfo(song);
+    QVERIFY(info.Exists);
+    QCOMPARE(info.Size, quint64(7));
+    QCOMPARE(info.LastWriteTime, Q_INT64_C(1700000000123456789));
+}
+
+void tst_NotifyFile::noChangeNoEvent() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.TimerTick();
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_NotifyFile::appendRaisesOnce() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+
+    QVERIFY(writeFile(song, "Second\r\n", QIODevice::Append));
+    QVERIFY(setMTime(song, 1700000000, 0)); // only the size tells
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QObject*>(), &watcher);
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_NotifyFile::sameSizeRewrite() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+
+    QVERIFY(writeFile(song, "Other\r\n"));
+    QVERIFY(setMTime(song, 1700000000, 1)); // one nanosecond later is a change
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+
+    // Same size and the same time again: there is nothing to see in the entry.
+    QVERIFY(writeFile(song, "Third\r\n"));
+    QVERIFY(setMTime(song, 1700000000, 1));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_NotifyFile::severalChangesInOneIntervalGiveOneEvent() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+
+    QVERIFY(writeFile(song, "A", QIODevice::Append));
+    QVERIFY(writeFile(song, "BC", QIODevice::Append));
+    QVERIFY(setMTime(song, 1700000100, 0));
+    watcher.TimerTick();
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_NotifyFile::deleteAndRecreate() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+
+    QVERIFY(QFile::remove(song));
+    watcher.TimerTick();
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+
+    // The same content and time as before the delete: existence alone is the change.
+    QVERIFY(writeFile(song, "First\r\n"));
+    QVERIFY(setMTime(song, 1700000000, 0));
+    watcher.TimerTick();
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 2);
+}
+
+void tst_NotifyFile::watchMissingFileThrowsAndStopsTimer() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    watcher.FTimer->start();
+
+    const QString missing = tmp.filePath(u"gone.txt"_s);
+    try {
+        watcher.WatchFile(missing);
+        QFAIL("WatchFile on a missing file did not throw");
+    } catch (const std::runtime_error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), u"File to watch doesn't exist"_s);
+    }
+    QVERIFY(!watcher.FTimer->isActive());
+
+    // The missing path and an all-zero baseline are kept: its appearance is a change.
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(writeFile(missing, "Now here"));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_NotifyFile::watchOnRunningWatcherTakesNewBaseline() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    watcher.FTimer->start();
+
+    const QString other = tmp.filePath(u"Other.txt"_s);
+    QVERIFY(writeFile(other, "A much longer song title\r\n"));
+    watcher.WatchFile(other);
+    QVERIFY(watcher.FTimer->isActive());
+
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 0);
+
+    // A stopped timer stays stopped.
+    watcher.FTimer->stop();
+    watcher.WatchFile(song);
+    QVERIFY(!watcher.FTimer->isActive());
+}
+
+void tst_NotifyFile::noHandlerStillAdvancesBaseline() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+
+    QVERIFY(writeFile(song, "Changed while nobody listens\r\n"));
+    watcher.TimerTick();
+
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 0);
+}
+
+void tst_NotifyFile::tickInsideHandlerDoesNoLookUp() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    int calls = 0;
+    int nestedCalls = -1;
+    connect(&watcher, &TFileNotification::OnChanged, this, [&] {
+        ++calls;
+        if (calls == 1) {
+            // A change the nested tick would see if it looked.
+            QVERIFY(writeFile(song, "Third change\r\n", QIODevice::Append));
+            watcher.TimerTick();
+            nestedCalls = calls;
+        }
+    });
+
+    QVERIFY(writeFile(song, "Second\r\n", QIODevice::Append));
+    watcher.TimerTick();
+    QCOMPARE(nestedCalls, 1);
+    QCOMPARE(calls, 1);
+
+    // The nested tick left the baseline alone, so the change made in the handler is next.
+    watcher.TimerTick();
+    QCOMPARE(calls, 2);
+}
+
+void tst_NotifyFile::throwingHandlerClearsChecking() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    int calls = 0;
+    connect(&watcher, &TFileNotification::OnChanged, this, [&] {
+        if (++calls == 1)
+            throw std::runtime_error("handler failed");
+    });
+
+    QVERIFY(writeFile(song, "Second\r\n", QIODevice::Append));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, watcher.TimerTick());
+    QCOMPARE(calls, 1);
+
+    // The change was stored before the handler ran: it is not reported again.
+    watcher.TimerTick();
+    QCOMPARE(calls, 1);
+    // And the watcher still looks: the flag was cleared on the way out.
+    QVERIFY(writeFile(song, "Third\r\n", QIODevice::Append));
+    watcher.TimerTick();
+    QCOMPARE(calls, 2);
+}
+
+void tst_NotifyFile::realTimerDeliversTicks() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    watcher.FTimer->setInterval(50);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.FTimer->start();
+
+    QVERIFY(writeFile(song, "Second\r\n", QIODevice::Append));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.at(0).at(0).value<QObject*>(), &watcher);
+
+    // A stopped timer delivers nothing more.
+    watcher.FTimer->stop();
+    QVERIFY(writeFile(song, "Third\r\n", QIODevice::Append));
+    QVERIFY(!spy.wait(300));
+    QCOMPARE(spy.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_NotifyFile)
+#include "tst_NotifyFile.moc"
