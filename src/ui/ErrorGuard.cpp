@@ -1,0 +1,17 @@
+#include "ui/ErrorGuard.h"
+
+#include <QMessageBox>
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > 46) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+void ShowErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, ErrorBoxText(message),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+class QAction;
+
+// A path field with a browse button inside it that opens the file-open dialog.
+class TFileNameEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TFileNameEdit(QWidget* parent = nullptr);
+
+    // The dialog's filter, one entry per ";;"-separated part.
+    void setFilter(const QString& filter) { FFilter = filter; }
+    QString filter() const { return FFilter; }
+
+    QAction* browseAction() const { return FBrowse; }
+
+    // Opens the dialog; the chosen path replaces the text as it is, the focus comes back here.
+    void Browse();
+
+private:
+    QAction* FBrowse;
+    QString FFilter;
+    QString FInitialDir; // where the dialog starts after a file was chosen
+};

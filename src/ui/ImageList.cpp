@@ -1,0 +1,16 @@
+#include "ui/ImageList.h"
+
+#include <QPainter>
+
+TImageList::TImageList(const QStringList& resourcePaths) {
+    for (const QString& path : resourcePaths) {
+        FImages.append(QPixmap(path));
+    }
+}
+
+void TImageList::Draw(QPainter& canvas, int x, int y, int index) const {
+    if (index < 0 || index >= FImages.size()) {
+        return;
+    }
+    canvas.drawPixmap(x, y, FImages[index]);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QStatusBar>
+
+#include <functional>
+
+class QPainter;
+
+// A status bar made of fixed-width panels, as the main window's status line needs:
+// panel text is plain and left-aligned, a panel may be drawn by its owner instead.
+class TStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    struct Panel {
+        int Width = 50;
+        bool OwnerDraw = false;
+        bool Bevel = true; // lowered frame around the panel
+        QString Text;
+    };
+
+    void setPanels(const QList<Panel>& panels);
+    int panelCount() const { return FPanels.size(); }
+    QString panelText(int index) const { return FPanels.value(index).Text; }
+    void setPanelText(int index, const QString& text);
+    // Where a panel's content goes, in the bar's coordinates.
+    QRect panelRect(int index) const;
+
+    // Called to paint an owner-drawn panel; the painter's brush is the button-face colour.
+    std::function<void(QPainter& canvas, int panel, const QRect& rect)> OnDrawPanel;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<Panel> FPanels;
+};

@@ -1,0 +1,172 @@
+// The main window as a form: creation, show and close, menus, the port field's key filter.
+#include "ui/UF_Quorvel.h"
+
+#include "ui/ErrorGuard.h"
+#include "ui/ProgramIcon.h"
+#include "ui_UF_Quorvel.h"
+#include "watch/UP_NotifyFile.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+constexpr int ClientWidth = 288;
+constexpr int ClientHeight = 367; // below the menu bar
+constexpr int MaxTypedPortLength = 4;
+
+QFont windowFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+} // namespace
+
+TFormQuorvel::TFormQuorvel(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TFormQuorvel>()),
+      ImageList1({QStringLiteral(":/lamps/lamp0.png"), QStringLiteral(":/lamps/lamp1.png"),
+                  QStringLiteral(":/lamps/lamp2.png"), QStringLiteral(":/lamps/lamp3.png")}) {
+    setFont(windowFont());
+    ui->setupUi(this);
+    FormCreate();
+}
+
+TFormQuorvel::~TFormQuorvel() = default;
+
+void TFormQuorvel::FormCreate() {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(ProgramIcon());
+    setFixedSize(ClientWidth, ui->MainMenuQuorvel->sizeHint().height() + ClientHeight);
+
+    ui->StatusBar1->setPanels({{18, true, false, QString()}, {500, false, true, QString()}});
+    ui->StatusBar1->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& rect) {
+        StatusBar1DrawPanel(canvas, panel, rect);
+    };
+
+    ui->EditTextFile->setFilter(QStringLiteral("Text Files (*.txt);;All Files (*)"));
+
+    // Only typed digits reach the port field: no paste by menu, middle button or drop.
+    ui->EditPort->installEventFilter(this);
+    ui->EditPort->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->EditPort->setAcceptDrops(false);
+
+    FNotifier = new TFileNotification(this);
+    FNotifier->setObjectName(QStringLiteral("FNotifier"));
+    connect(FNotifier, &TFileNotification::OnChanged, this,
+            [this](QObject* sender) { Guarded([&] { FileChanged(sender); }); });
+
+    connect(ui->ButtonStart, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ButtonStartClick(); }); });
+    connect(ui->ButtonTest, &QPushButton::clicked, this,
+            [this] { Guarded([this] { ButtonTestClick(); }); });
+    connect(ui->SpeedButtonSend, &QPushButton::clicked, this,
+            [this] { Guarded([this] { SpeedButtonSendClick(); }); });
+    connect(ui->Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
+    connect(ui->Hidewindow1, &QAction::triggered, this,
+            [this] { Guarded([this] { Hidewindow1Click(); }); });
+    connect(ui->Exit1, &QAction::triggered, this, [this] { Guarded([this] { Exit1Click(); }); });
+    connect(ui->Avbout1, &QAction::triggered, this,
+            [this] { Guarded([this] { Avbout1Click(); }); });
+
+    CreateTrayIcon();
+}
+
+void TFormQuorvel::FormShow() {
+    LoadSettings();
+    ui->ButtonStart->setFocus(Qt::OtherFocusReason);
+    if (FSettings.FAutoStart) {
+        ui->ButtonStart->click();
+    }
+}
+
+void TFormQuorvel::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FShown) {
+        return;
+    }
+    FShown = true;
+    Guarded([this] { FormShow(); });
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TFormQuorvel::FormClose() {
+    // The watcher goes first, so nothing is polled or sent any more. Nothing is saved.
+    delete FNotifier;
+    FNotifier = nullptr;
+    if (JvTrayIcon1) {
+        JvTrayIcon1->hide();
+    }
+}
+
+void TFormQuorvel::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    emit Closed();
+}
+
+void TFormQuorvel::Exit1Click() {
+    close();
+}
+
+void TFormQuorvel::Exit2Click() {
+    close();
+}
+
+bool TFormQuorvel::EditPortKeyPress(QChar& Key) {
+    const ushort code = Key.unicode();
+    if (code == 8 || (code >= '0' && code <= '9')) {
+        return true;
+    }
+    Key = QChar(0);
+    return false;
+}
+
+bool TFormQuorvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui->EditPort) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        return true; // the X11 selection would be pasted
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut)) {
+        return true; // Shift+Insert and Shift+Delete carry no character but edit all the same
+    }
+    // Keys that type no character (arrows, Home, End, Delete) and focus moves are not filtered.
+    const int k = key->key();
+    if (key->text().isEmpty() || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Delete) {
+        return false;
+    }
+    QChar typed = key->text().front();
+    if (!EditPortKeyPress(typed)) {
+        return true;
+    }
+    const bool digit = typed != QChar(8);
+    const QLineEdit* edit = ui->EditPort;
+    if (digit && edit->text().size() - edit->selectedText().size() >= MaxTypedPortLength) {
+        return true;
+    }
+    return false;
+}
+
+void TFormQuorvel::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        // Minimize means hide to the tray; leave the state change to finish first.
+        QTimer::singleShot(0, this, [this] { HideToTray(); });
+    }
+}

@@ -1,0 +1,38 @@
+// Reading the current song file into NewSong, and sending it.
+#include "ui/UF_Quorvel.h"
+
+#include "events/SongFile.h"
+#include "events/SongSender.h"
+#include "events/SongText.h"
+#include "ui_UF_Quorvel.h"
+
+void TFormQuorvel::ClearCurrentSong() {
+    NewSong = TCurrentSong{};
+}
+
+bool TFormQuorvel::ReadCurrentSong() {
+    OldSong = NewSong;
+    ClearCurrentSong();
+    const QString path = ui->EditTextFile->text();
+    const QString name = SongText::fileNameOf(path);
+    if (!songFileExists(path)) {
+        SetStatus(name + QStringLiteral(" not found!"), 3);
+        return false;
+    }
+    ui->MemoCurrentSong->clear();
+    const std::optional<QByteArray> bytes = readSongFileBytes(path);
+    if (!bytes) {
+        SetStatus(name + QStringLiteral(" acess denied!"), StatusIcon);
+        return false;
+    }
+    const QString memo = SongText::memoText(*bytes);
+    ui->MemoCurrentSong->setPlainText(memo);
+    NewSong.Title = SongText::titleFrom(memo);
+    NewSong.Duration = QStringLiteral("10000");
+    NewSong.SongType = QStringLiteral("S");
+    return true;
+}
+
+QString TFormQuorvel::SendCurrentSong() {
+    return ::SendCurrentSong(ui->EditHost->text(), ui->EditPort->text(), NewSong, OldSong);
+}

@@ -1,0 +1,90 @@
+// The tray icon and the window's visibility: hide to the tray, show from it, the tray menu.
+#include "ui/UF_Quorvel.h"
+
+#include "ui/ErrorGuard.h"
+#include "ui/UF_About.h"
+#include "ui_UF_Quorvel.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+void TFormQuorvel::CreateTrayIcon() {
+    PopupMenuTray = new QMenu(this);
+    PopupMenuTray->setObjectName(QStringLiteral("PopupMenuTray"));
+    const auto entry = [this](const char* name, const QString& caption,
+                              void (TFormQuorvel::*handler)()) {
+        QAction* action = PopupMenuTray->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    StartAdaptor1 =
+        entry("StartAdaptor1", QStringLiteral("Start Adaptor"), &TFormQuorvel::StartAdaptor1Click);
+    PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N5"));
+    About1 = entry("About1", QStringLiteral("About"), &TFormQuorvel::About1Click);
+    Restore1 = entry("Restore1", QStringLiteral("Show"), &TFormQuorvel::Restore1Click);
+    Minimize1 = entry("Minimize1", QStringLiteral("Hide"), &TFormQuorvel::Minimize1Click);
+    PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N6"));
+    Exit2 = entry("Exit2", QStringLiteral("Exit"), &TFormQuorvel::Exit2Click);
+
+    JvTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+    JvTrayIcon1->setObjectName(QStringLiteral("JvTrayIcon1"));
+    JvTrayIcon1->setToolTip(QStringLiteral("Velumar"));
+    JvTrayIcon1->setContextMenu(PopupMenuTray);
+    connect(
+        JvTrayIcon1, &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::DoubleClick) {
+                return; // a single click does nothing; the menu opens by itself on a right click
+            }
+            if (isVisible()) {
+                HideToTray();
+            } else {
+                ShowFromTray();
+            }
+        });
+    // Without a tray the program runs on; the icon is put in when a tray host appears.
+    JvTrayIcon1->show();
+}
+
+void TFormQuorvel::HideToTray() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+}
+
+void TFormQuorvel::ShowFromTray() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormQuorvel::Hidewindow1Click() {
+    HideToTray();
+}
+
+void TFormQuorvel::Minimize1Click() {
+    HideToTray();
+}
+
+void TFormQuorvel::Restore1Click() {
+    ShowFromTray();
+}
+
+void TFormQuorvel::ShowAboutBox() {
+    // A fresh box every time, not owned by the main window; destroyed on every way out.
+    auto AboutBox = std::make_unique<TAboutBox>(nullptr);
+    AboutBox->setWindowModality(Qt::ApplicationModal);
+    AboutBox->exec();
+}
+
+void TFormQuorvel::Avbout1Click() {
+    ShowAboutBox();
+}
+
+void TFormQuorvel::About1Click() {
+    ShowAboutBox();
+}
