@@ -14,7 +14,7 @@
 // wrote values call Save() before the store goes out of scope, so they see its error.
 class TXMLConfig {
 public:
-    TXMLConfig();                               // the executable's path with ".xml"
+    TXMLConfig(); // the executable's path with ".xml"
     explicit TXMLConfig(const QString& FileName);
     ~TXMLConfig();
     TXMLConfig(const TXMLConfig&) = delete;
@@ -35,6 +35,9 @@ public:
 
     // The executable's full path with its extension replaced by ".xml".
     static QString DefaultFileName();
+    // The same rule for any executable path: the extension of the file name (not of a folder)
+    // is replaced, or ".xml" is appended when the name has none.
+    static QString SettingsFileNameFor(const QString& executablePath);
 
 private:
     struct Document;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Replaces the file at path with bytes so that the file is, at every moment, either whole old
+// or whole new: the bytes go to a temporary file in the same folder, are flushed to the disk,
+// and the temporary file is renamed over the old one. An existing file without any write
+// permission (or one this process may not write) counts as read-only and is not replaced.
+// On failure the temporary file is removed and std::runtime_error is thrown with a UTF-8
+// message naming the file and the reason.
+//
+// beforeRename runs after the flush and before the rename; tests use it to stop the write
+// at its most delicate point.
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         const std::function<void()>& beforeRename = {});
