@@ -1,0 +1,84 @@
+#include "events/HttpGet.h"
+
+#include "events/HttpReply.h"
+#include "events/HttpRequest.h"
+
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString ConnectionFailed = QStringLiteral("ERROR: Connection failed!");
+
+// Runs one request on a socket that the caller closes. Every wait is bounded by its own
+// time-out and by what is left of the whole request's time.
+std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
+                                const HttpTimeouts& timeouts) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto waitFor = [&](int limitMs) {
+        return static_cast<int>(std::clamp<qint64>(
+            std::min<qint64>(limitMs, timeouts.totalMs - clock.elapsed()), 0, limitMs));
+    };
+
+    socket.connectToHost(request.host, request.port, QIODevice::ReadWrite,
+                         request.ipv6 ? QAbstractSocket::IPv6Protocol
+                                      : QAbstractSocket::IPv4Protocol);
+    if (!socket.waitForConnected(waitFor(timeouts.connectMs)))
+        return std::nullopt;
+
+    if (socket.write(request.bytes) != request.bytes.size())
+        return std::nullopt;
+    while (socket.bytesToWrite() > 0) {
+        const int wait = waitFor(timeouts.silenceMs);
+        if (wait <= 0 || !socket.waitForBytesWritten(wait))
+            return std::nullopt;
+    }
+
+    HttpReply reply;
+    for (;;) {
+        if (socket.bytesAvailable() > 0 &&
+            reply.feed(socket.readAll()) != HttpReply::State::NeedMore)
+            break;
+        if (socket.state() != QAbstractSocket::ConnectedState) {
+            // The peer closed (Qt reports a reset while reading the same way).
+            reply.feed(socket.readAll());
+            reply.peerClosed();
+            break;
+        }
+        const int wait = waitFor(timeouts.silenceMs);
+        if (wait <= 0)
+            return std::nullopt;
+        if (!socket.waitForReadyRead(wait)) {
+            if (socket.error() != QAbstractSocket::RemoteHostClosedError)
+                return std::nullopt; // silence, or the connection broke
+            reply.feed(socket.readAll());
+            reply.peerClosed();
+            break;
+        }
+    }
+    if (reply.state() != HttpReply::State::Done)
+        return std::nullopt;
+    return reply.text();
+}
+
+} // namespace
+
+QString HttpGet(const QString& url, const HttpTimeouts& timeouts) {
+    try {
+        const std::optional<HttpRequest> request = buildHttpRequest(url);
+        if (!request)
+            return ConnectionFailed; // nothing is sent for a URL that cannot be sent
+
+        QTcpSocket socket;
+        const std::optional<QString> text = exchange(socket, *request, timeouts);
+        socket.abort(); // one connection per request, never kept
+        return text.value_or(ConnectionFailed);
+    } catch (...) {
+        // The sender never fails to its caller, not even when memory runs out.
+        return ConnectionFailed;
+    }
+}

@@ -1,0 +1,186 @@
+#include "events/HttpGet.h"
+#include "support/FakeReceiver.h"
+
+#include <QTest>
+
+namespace {
+
+using Step = FakeReceiver::Step;
+
+const QString Failed = QStringLiteral("ERROR: Connection failed!");
+
+// Short waits so the time-out rows end quickly.
+const HttpTimeouts Short{1000, 500, 1500};
+
+QString urlOf(const FakeReceiver& receiver, const QString& query = QStringLiteral("title=x")) {
+    return receiver.hostText() + ':' + receiver.portText() + "/?" + query;
+}
+
+} // namespace
+
+class TestHttpGet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sendsTheRequestBytes();
+    void replies_data();
+    void replies();
+    void refusedConnectionFails();
+    void unsendableUrlMakesNoConnection_data();
+    void unsendableUrlMakesNoConnection();
+    void closesTheConnectionAfterATimeOut();
+    void doesNotWaitForACloseWhenTheReplyIsComplete();
+    void hostNameIsReachedOverIPv4();
+    void bracketedIPv6Host();
+};
+
+void TestHttpGet::sendsTheRequestBytes() {
+    FakeReceiver receiver;
+    QVERIFY(receiver.isListening());
+    receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+
+    const QString url = receiver.hostText() + ':' + receiver.portText() +
+                        QString::fromUtf8("/?title=Artist - Sóng #1&songtype=S&duration=10000");
+    QCOMPARE(HttpGet(url), QString("OK"));
+
+    const QByteArray expected =
+        "GET /?title=Artist - Song #1&songtype=S&duration=10000 HTTP/1.1\r\n"
+        "Host: 127.0.0.1:" +
+        QByteArray::number(receiver.port()) +
+        "\r\n"
+        "Accept: text/html, */*\r\n"
+        "Accept-Encoding: identity\r\n"
+        "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"
+        "\r\n";
+    QCOMPARE(receiver.requests(), QList<QByteArray>{expected});
+}
+
+void TestHttpGet::replies_data() {
+    QTest::addColumn<QList<Step>>("script");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("200 read until close")
+        << QList<Step>{Step::send("HTTP/1.0 200 OK\r\n\r\nNOT OK")} << "NOT OK";
+    QTest::newRow("trickled status line and body")
+        << QList<Step>{Step::send("HTTP/1.1 2"),
+                       Step::waitMs(100),
+                       Step::send("00 OK\r\nConte"),
+                       Step::waitMs(100),
+                       Step::send("nt-Length: 4\r\n\r\nO"),
+                       Step::waitMs(100),
+                       Step::send("K!!")}
+        << "OK!!";
+    QTest::newRow("chunked")
+        << QList<Step>{Step::send(
+                           "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nOK\r\n"),
+                       Step::waitMs(100), Step::send("0\r\n\r\n"), Step::silent()}
+        << "OK";
+    QTest::newRow("UTF-8 body")
+        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                                  "Content-Length: 5\r\n\r\nOK \xc3\xa9")}
+        << QString::fromUtf8("OK é");
+    QTest::newRow("204 empty") << QList<Step>{Step::send("HTTP/1.1 204 No Content\r\n\r\n")} << "";
+    QTest::newRow("404 fails") << QList<Step>{Step::send(
+                                      "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nOK")}
+                               << Failed;
+    QTest::newRow("302 fails") << QList<Step>{Step::send(
+                                      "HTTP/1.1 302 Found\r\nLocation: /\r\n\r\nOK")}
+                               << Failed;
+    QTest::newRow("close before anything fails") << QList<Step>{Step::close()} << Failed;
+    QTest::newRow("reset before the status line fails")
+        << QList<Step>{Step::send("HTTP/1.1 200"), Step::waitMs(100), Step::reset()} << Failed;
+    QTest::newRow("reset mid-body ends the body like a close")
+        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nOK"),
+                       Step::waitMs(200), Step::reset()}
+        << "OK";
+    QTest::newRow("silent receiver times out") << QList<Step>{Step::silent()} << Failed;
+    QTest::newRow("silent after the headers times out")
+        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\n\r\nOK"), Step::silent()} << Failed;
+    QList<Step> trickle{Step::send("HTTP/1.1 200 OK\r\n\r\n")};
+    for (int i = 0; i < 40; ++i)
+        trickle << Step::waitMs(100) << Step::send("OK");
+    QTest::newRow("endless trickle hits the total time-out") << trickle << Failed;
+}
+
+void TestHttpGet::replies() {
+    QFETCH(QList<Step>, script);
+    QFETCH(QString, expected);
+
+    FakeReceiver receiver;
+    QVERIFY(receiver.isListening());
+    receiver.script(script);
+    QCOMPARE(HttpGet(urlOf(receiver), Short), expected);
+    QCOMPARE(receiver.requests().size(), 1);
+}
+
+void TestHttpGet::refusedConnectionFails() {
+    const quint16 port = FakeReceiver::unusedPort();
+    QVERIFY(port != 0);
+    QCOMPARE(HttpGet("http://127.0.0.1:" + QString::number(port) + "/?title=x", Short), Failed);
+}
+
+void TestHttpGet::unsendableUrlMakesNoConnection_data() {
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("https") << "https://";
+    QTest::newRow("bare host without ://") << "";
+    QTest::newRow("unknown scheme without port") << "ftp://";
+}
+
+void TestHttpGet::unsendableUrlMakesNoConnection() {
+    QFETCH(QString, scheme);
+    FakeReceiver receiver;
+    receiver.answer("HTTP/1.1 200 OK\r\n\r\nOK");
+    const QString authority = scheme == "ftp://"
+                                  ? QStringLiteral("127.0.0.1")
+                                  : QStringLiteral("127.0.0.1:") + receiver.portText();
+    QCOMPARE(HttpGet(scheme + authority + "/?title=x", Short), Failed);
+    QVERIFY(!receiver.waitForRequests(1, 200));
+    QCOMPARE(receiver.connectionCount(), 0);
+}
+
+void TestHttpGet::closesTheConnectionAfterATimeOut() {
+    // The receiver serves one connection at a time and stays silent until the client closes:
+    // the second request is answered only if the first one let go of its connection.
+    FakeReceiver receiver;
+    receiver.script({Step::silent()});
+    QCOMPARE(HttpGet(urlOf(receiver), Short), Failed);
+    receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+    QCOMPARE(HttpGet(urlOf(receiver), Short), QString("OK"));
+    QCOMPARE(receiver.connectionCount(), 2);
+}
+
+void TestHttpGet::doesNotWaitForACloseWhenTheReplyIsComplete() {
+    FakeReceiver receiver;
+    receiver.script({Step::send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK"), Step::silent()});
+    // A silence time-out far beyond the test's own: only the framing can end this request.
+    const HttpTimeouts patient{5000, 600000, 600000};
+    QCOMPARE(HttpGet(urlOf(receiver), patient), QString("OK"));
+    receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nOK2");
+    QCOMPARE(HttpGet(urlOf(receiver), patient), QString("OK2"));
+}
+
+void TestHttpGet::hostNameIsReachedOverIPv4() {
+    // The receiver listens on 127.0.0.1 only; "localhost" may also name ::1.
+    FakeReceiver receiver;
+    receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+    QCOMPARE(HttpGet("http://localhost:" + receiver.portText() + "/?title=x", Short),
+             QString("OK"));
+    QVERIFY(receiver.requests().value(0).contains(
+        "\r\nHost: localhost:" + QByteArray::number(receiver.port()) + "\r\n"));
+}
+
+void TestHttpGet::bracketedIPv6Host() {
+    FakeReceiver receiver(FakeReceiver::Family::IPv6);
+    if (!receiver.isListening())
+        QSKIP("no ::1 on this machine");
+    receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+    QCOMPARE(receiver.hostText(), QString("http://[::1]"));
+    QCOMPARE(HttpGet(urlOf(receiver), Short), QString("OK"));
+    QCOMPARE(receiver.requests().value(0),
+             "GET /?title=x HTTP/1.1\r\nHost: ::1:" + QByteArray::number(receiver.port()) +
+                 "\r\nAccept: text/html, */*\r\nAccept-Encoding: identity\r\n"
+                 "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n\r\n");
+}
+
+QTEST_GUILESS_MAIN(TestHttpGet)
+#include "tst_HttpGet.moc"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// A fake event receiver for tests: a TCP server on the loopback address, on a free port, that
+// records the raw bytes of every request and answers each connection with scripted raw bytes.
+//
+// It runs on a std::thread of its own with plain blocking sockets, because the HTTP client under
+// test blocks the test's thread (no Qt event loop runs meanwhile). Connections are served one
+// after another, in the order they arrive; every connection gets the same script.
+//
+// For each connection the receiver first reads the request up to and including the empty line
+// that ends its headers (or until the client closes, or 64 KiB, or 5 s), records those bytes,
+// and then runs the script's steps in order. When the steps run out, it closes the connection.
+//
+//     FakeReceiver receiver;                     // listening on 127.0.0.1, port chosen by the OS
+//     receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+//     QString reply = HttpGet(receiver.hostText() + ":" + receiver.portText() + "/?title=x");
+//     QCOMPARE(receiver.requests().value(0), QByteArray("GET /?title=x HTTP/1.1\r\n..."));
+//
+//     receiver.script({FakeReceiver::Step::send("HTTP/1.1 200 OK\r\n"),
+//                      FakeReceiver::Step::waitMs(300),
+//                      FakeReceiver::Step::send("Content-Length: 2\r\n\r\nOK")});
+//     receiver.script({FakeReceiver::Step::silent()});   // never answers: the client times out
+//     receiver.script({FakeReceiver::Step::reset()});    // RST instead of an answer
+//
+//     quint16 nobody = FakeReceiver::unusedPort();       // connecting there is refused
+//
+// The destructor stops the thread and closes every socket; it returns within about 100 ms
+// even while a step waits or stays silent.
+class FakeReceiver {
+public:
+    // One thing the receiver does on a connection, after it has read the request.
+    struct Step {
+        enum class Kind {
+            Send,   // send `bytes`
+            Wait,   // wait `ms` milliseconds (ends early when the receiver stops)
+            Close,  // close the connection normally (FIN); later steps are skipped
+            Reset,  // close with a reset (SO_LINGER 0, RST); later steps are skipped
+            Silent, // send nothing until the client closes or the receiver stops
+        };
+        Kind kind = Kind::Close;
+        QByteArray bytes;
+        int ms = 0;
+
+        static Step send(const QByteArray& bytes) { return {Kind::Send, bytes, 0}; }
+        static Step waitMs(int ms) { return {Kind::Wait, {}, ms}; }
+        static Step close() { return {Kind::Close, {}, 0}; }
+        static Step reset() { return {Kind::Reset, {}, 0}; }
+        static Step silent() { return {Kind::Silent, {}, 0}; }
+    };
+
+    enum class Family { IPv4, IPv6 };
+
+    // Listens on 127.0.0.1 (IPv4) or ::1 (IPv6), port 0. Check isListening() for ::1, which a
+    // machine may lack. Until answer() or script() is called, every connection is closed
+    // right after its request has been read.
+    explicit FakeReceiver(Family family = Family::IPv4);
+    ~FakeReceiver();
+    FakeReceiver(const FakeReceiver&) = delete;
+    FakeReceiver& operator=(const FakeReceiver&) = delete;
+
+    bool isListening() const { return m_listenFd >= 0; }
+    quint16 port() const { return m_port; }
+    // "8181"-style text of port().
+    QString portText() const { return QString::number(m_port); }
+    // "http://127.0.0.1", or "http://[::1]" for IPv6: what the user types into the host box.
+    QString hostText() const;
+
+    // Every later connection gets these bytes and then a normal close.
+    void answer(const QByteArray& reply);
+    // Every later connection runs these steps (a connection already being served keeps its own).
+    void script(const QList<Step>& steps);
+
+    // The raw bytes of each request received so far, oldest first.
+    QList<QByteArray> requests() const;
+    // Connections accepted so far (also those that sent no complete request).
+    int connectionCount() const;
+    // Waits until at least n requests have been recorded or ms milliseconds have passed.
+    bool waitForRequests(int n, int ms) const;
+
+    // A loopback port where nothing listens, so a connection to 127.0.0.1 there is refused.
+    // (The port is free when this returns; another program could take it later, which is
+    // unlikely within one test.)
+    static quint16 unusedPort();
+
+private:
+    void run();
+    void serve(int fd, const QList<Step>& steps);
+    QByteArray readRequest(int fd);
+    bool sendAll(int fd, const QByteArray& bytes);
+    void pause(int ms);
+    void waitForPeerClose(int fd);
+
+    Family m_family;
+    int m_listenFd = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_requestArrived;
+    QList<Step> m_steps;
+    QList<QByteArray> m_requests;
+    int m_connections = 0;
+
+    std::thread m_thread;
+};
