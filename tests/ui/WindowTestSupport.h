@@ -1,0 +1,67 @@
+#pragma once
+
+// Small helpers for the tests that drive the real main window.
+
+#include "settings/UC_XMLConfig.h"
+#include "ui/StatusBar.h"
+#include "ui/UF_Quorvel.h"
+#include "ui_UF_Quorvel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace WindowTest {
+
+// The settings file the window reads and writes: beside the test executable.
+inline QString settingsPath() {
+    return TXMLConfig::DefaultFileName();
+}
+
+inline void removeSettings() {
+    QFile::remove(settingsPath());
+    QFile::remove(settingsPath() + QStringLiteral(".bak"));
+}
+
+inline void writeSettings(const QByteArray& bytes) {
+    QFile file(settingsPath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(bytes);
+    }
+}
+
+inline QString statusText(const TFormQuorvel& form) {
+    return form.ui->StatusBar1->panelText(1);
+}
+
+// Watches for the standard error box while a handler runs, records its text and presses OK.
+// The box runs its own modal loop, so the watching is done by a timer that fires inside it.
+class ErrorBoxCloser {
+public:
+    ErrorBoxCloser() {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->objectName() == QLatin1String("ErrorBox")) {
+                m_texts.append(box->text());
+                m_titles.append(box->windowTitle());
+                m_icons.append(box->icon());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList texts() const { return m_texts; }
+    QStringList titles() const { return m_titles; }
+    QList<QMessageBox::Icon> icons() const { return m_icons; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+    QStringList m_titles;
+    QList<QMessageBox::Icon> m_icons;
+};
+
+} // namespace WindowTest

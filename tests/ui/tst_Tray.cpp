@@ -1,0 +1,143 @@
+// The tray icon and the window's visibility, against a real tray host on the test display.
+#include "WindowTestSupport.h"
+
+#include "ui/UF_About.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+using namespace WindowTest;
+
+class TrayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void iconIsInTheTray();
+    void hideCommands_data();
+    void hideCommands();
+    void doubleClickToggles();
+    void hideWhileHiddenAndShowWhileShownChangeNothing();
+    void trayMenuWorksWhileAboutBoxIsOpen();
+    void exitEndsTheProgram();
+
+private:
+    std::unique_ptr<TFormQuorvel> m_form;
+};
+
+void TrayTest::init() {
+    removeSettings();
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TrayTest::cleanup() {
+    m_form.reset();
+    removeSettings();
+}
+
+void TrayTest::iconIsInTheTray() {
+    QVERIFY2(QSystemTrayIcon::isSystemTrayAvailable(), "the test display needs a tray host");
+    QSystemTrayIcon* icon = m_form->JvTrayIcon1;
+    QVERIFY(icon->isVisible());
+    QCOMPARE(icon->toolTip(), QStringLiteral("Velumar"));
+    QCOMPARE(icon->contextMenu(), m_form->PopupMenuTray);
+    QVERIFY(!icon->icon().isNull());
+    QTRY_VERIFY(icon->geometry().isValid()); // embedded by the tray host
+}
+
+void TrayTest::hideCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("tray Hide") << "tray";
+    QTest::newRow("Ctrl+H") << "shortcut";
+    QTest::newRow("minimize") << "minimize";
+}
+
+void TrayTest::hideCommands() {
+    QFETCH(QString, command);
+    if (command == QLatin1String("tray")) {
+        m_form->Minimize1->trigger();
+    } else if (command == QLatin1String("shortcut")) {
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QTest::keySequence(m_form.get(), QKeySequence(QStringLiteral("Ctrl+H")));
+    } else {
+        m_form->showMinimized();
+    }
+    QTRY_VERIFY(!m_form->isVisible());
+    QVERIFY(!m_form->isMinimized());
+    QVERIFY(m_form->JvTrayIcon1->isVisible());
+
+    m_form->Restore1->trigger();
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!m_form->isMinimized());
+}
+
+void TrayTest::doubleClickToggles() {
+    QSystemTrayIcon* icon = m_form->JvTrayIcon1;
+    emit icon->activated(QSystemTrayIcon::Trigger);
+    QVERIFY(m_form->isVisible()); // a single click does nothing
+    emit icon->activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(!m_form->isVisible());
+    emit icon->activated(QSystemTrayIcon::Trigger);
+    QVERIFY(!m_form->isVisible());
+    emit icon->activated(QSystemTrayIcon::DoubleClick);
+    QVERIFY(m_form->isVisible());
+}
+
+void TrayTest::hideWhileHiddenAndShowWhileShownChangeNothing() {
+    const QPoint position = m_form->pos();
+    m_form->Restore1->trigger();
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->pos(), position);
+    m_form->Minimize1->trigger();
+    m_form->Minimize1->trigger();
+    QVERIFY(!m_form->isVisible());
+    m_form->Restore1->trigger();
+    QVERIFY(m_form->isVisible());
+}
+
+void TrayTest::trayMenuWorksWhileAboutBoxIsOpen() {
+    QStringList seen;
+    int boxes = 0;
+    // Inside the first box's modal loop: the tray's About opens a second box over the first,
+    // and Hide still hides the main window.
+    QTimer::singleShot(100, this, [&] {
+        auto* first = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        QVERIFY(first);
+        ++boxes;
+        QTimer::singleShot(100, this, [&, first] {
+            auto* second = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+            QVERIFY(second && second != first);
+            ++boxes;
+            second->accept();
+        });
+        m_form->About1->trigger();
+        m_form->Minimize1->trigger();
+        seen << (m_form->isVisible() ? "shown" : "hidden");
+        first->accept();
+    });
+    m_form->Avbout1Click();
+    QCOMPARE(boxes, 2);
+    QCOMPARE(seen, QStringList{"hidden"});
+    QVERIFY(QApplication::topLevelWidgets().size() > 0);
+    QCOMPARE(m_form->findChildren<TAboutBox*>().size(), 0); // not owned by the main window
+}
+
+void TrayTest::exitEndsTheProgram() {
+    QSignalSpy closed(m_form.get(), &TFormQuorvel::Closed);
+    m_form->Minimize1->trigger();
+    m_form->Exit2->trigger();
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!m_form->FNotifier);
+    QVERIFY(!m_form->JvTrayIcon1->isVisible());
+}
+
+QTEST_MAIN(TrayTest)
+#include "tst_Tray.moc"
