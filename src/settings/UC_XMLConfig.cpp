@@ -5,6 +5,7 @@
 #include "settings/LibXmlPtr.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -268,15 +269,20 @@ void TXMLConfig::Document::create() {
 
 void TXMLConfig::Document::load(const QString& fileName) {
     QFile file(fileName);
+    auto unreadable = [&] {
+        raiseLoadError(QStringLiteral("Cannot read \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(fileName), file.errorString()),
+                       0, QString());
+    };
     if (!file.open(QIODevice::ReadOnly))
-        raiseLoadError(file.errorString(), 0, QString());
+        unreadable();
     if (file.size() > MaxFileSize)
         raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
                            .arg(MaxFileSize / (1024 * 1024)),
                        0, QString());
     const QByteArray bytes = file.read(MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        raiseLoadError(file.errorString(), 0, QString());
+        unreadable();
     if (bytes.size() > MaxFileSize)
         raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
                            .arg(MaxFileSize / (1024 * 1024)),

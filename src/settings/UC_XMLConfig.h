@@ -7,7 +7,8 @@
 
 // An INI-like store of named values in an XML file: sections are elements under the root,
 // keys are their attributes. The whole file is read on opening; Save writes it back when a
-// value changed, after copying the previous file to a backup with ".bak" appended.
+// value changed, after copying the previous file to a backup with ".bak" appended. The new
+// contents replace the file in one step, so a crash or a full disk never leaves half a file.
 //
 // Errors (a file that cannot be loaded, a text that is not an integer, a failed write) are
 // thrown as std::runtime_error with a UTF-8 message. The destructor never saves: callers that

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -122,6 +123,9 @@ private slots:
     void writesThatChangeNothingSaveNothing_data();
     void writesThatChangeNothingSaveNothing();
     void backupHoldsThePreviousFileByteExact();
+    void backupThatCannotBeMadeDoesNotStopTheSave();
+    void saveThroughSymbolicLinkReplacesTheTarget();
+    void unreadableFileFailsTheLoad();
     void roundTripKeepsEncodingAndUnknownContent_data();
     void roundTripKeepsEncodingAndUnknownContent();
     void whitespaceOnlyTextIsDroppedOnLoad();
@@ -247,6 +251,39 @@ void TestXMLConfig::backupHoldsThePreviousFileByteExact() {
     store.Save();
     QCOMPARE(readFile(path("Quorvel.xml.bak")), second);
     QCOMPARE(strayFiles(m_dir->path(), {"Quorvel.xml", "Quorvel.xml.bak"}), QStringList());
+}
+
+void TestXMLConfig::backupThatCannotBeMadeDoesNotStopTheSave() {
+    writeFile(path(), "<Configuration><A k=\"1\"/></Configuration>");
+    QVERIFY(QDir().mkpath(path("Quorvel.xml.bak/occupied")));
+    TXMLConfig store(path());
+    store.WriteString("A", "k", "2");
+    store.Save();
+    QVERIFY(!store.Modified());
+    QCOMPARE(readFile(path()), QByteArray("<Configuration><A k=\"2\"/></Configuration>"));
+}
+
+void TestXMLConfig::saveThroughSymbolicLinkReplacesTheTarget() {
+    const QString target = path("real.xml");
+    writeFile(target, "<Configuration><A k=\"1\"/></Configuration>");
+    QVERIFY(QFile::link(target, path()));
+    TXMLConfig store(path());
+    store.WriteString("A", "k", "2");
+    store.Save();
+    QCOMPARE(QFileInfo(path()).symLinkTarget(), target);
+    QCOMPARE(readFile(target), QByteArray("<Configuration><A k=\"2\"/></Configuration>"));
+}
+
+void TestXMLConfig::unreadableFileFailsTheLoad() {
+    const QByteArray original = "<Configuration><A k=\"1\"/></Configuration>";
+    writeFile(path(), original);
+    QVERIFY(QFile::setPermissions(path(), QFile::WriteOwner)); // readable by nobody
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+    const QByteArray report =
+        inChild([&] { return errorOf([&] { TXMLConfig store(path()); }).toUtf8(); }, true);
+    QCOMPARE(QString::fromUtf8(report),
+             "Cannot read \"" + path() + "\": Permission denied\r\nLine: 0\r\n");
+    QCOMPARE(readFile(path()), original);
 }
 
 void TestXMLConfig::roundTripKeepsEncodingAndUnknownContent_data() {
