@@ -277,7 +277,7 @@ void TestXMLConfig::saveThroughSymbolicLinkReplacesTheTarget() {
 void TestXMLConfig::unreadableFileFailsTheLoad() {
     const QByteArray original = "<Configuration><A k=\"1\"/></Configuration>";
     writeFile(path(), original);
-    QVERIFY(QFile::setPermissions(path(), QFile::WriteOwner)); // readable by nobody
+    QVERIFY(QFile::setPermissions(path(), QFile::WriteOwner)); // no read permission at all
     QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
     const QByteArray report =
         inChild([&] { return errorOf([&] { TXMLConfig store(path()); }).toUtf8(); }, true);
