@@ -4,7 +4,7 @@
 
 // How long a request may block the window at most.
 struct HttpTimeouts {
-    int connectMs = 5000;  // name lookup and connect
+    int connectMs = 5000;  // connect (a host name's lookup is left to the resolver's own limits)
     int silenceMs = 10000; // longest wait for the next bytes of the reply
     int totalMs = 20000;   // the whole request
 };
