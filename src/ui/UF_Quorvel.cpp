@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -20,8 +21,11 @@ constexpr int ClientWidth = 288;
 constexpr int ClientHeight = 367; // below the menu bar
 constexpr int MaxTypedPortLength = 4;
 
+// Tahoma where the machine has it, else the nearest in width: the layout is sized for it.
 QFont windowFont() {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setPixelSize(11);
     return font;
 }
@@ -36,13 +40,19 @@ TFormQuorvel::TFormQuorvel(QWidget* parent)
     FormCreate();
 }
 
-TFormQuorvel::~TFormQuorvel() = default;
+TFormQuorvel::~TFormQuorvel() {
+    // The tray icon refers to the menu: it goes first.
+    delete JvTrayIcon1;
+}
 
 void TFormQuorvel::FormCreate() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
+    // Menus are windows of their own and do not take the window's font by themselves.
+    ui->File1->setFont(font());
+    ui->Help1->setFont(font());
     setFixedSize(ClientWidth, ui->MainMenuQuorvel->sizeHint().height() + ClientHeight);
 
     ui->StatusBar1->setPanels({{18, true, false, QString()}, {500, false, true, QString()}});

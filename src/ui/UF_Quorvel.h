@@ -101,4 +101,5 @@ private:
     void CreateTrayIcon();
     void SetEditColours(bool running);
     bool FShown = false; // the show handler runs once per run
+    std::unique_ptr<QMenu> FTrayMenu;
 };

@@ -7,11 +7,15 @@
 
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 #include <memory>
 
 void TFormQuorvel::CreateTrayIcon() {
-    PopupMenuTray = new QMenu(this);
+    // The tray menu has no parent window, so a box that blocks the main window leaves it working.
+    FTrayMenu = std::make_unique<QMenu>();
+    PopupMenuTray = FTrayMenu.get();
+    PopupMenuTray->setFont(font());
     PopupMenuTray->setObjectName(QStringLiteral("PopupMenuTray"));
     const auto entry = [this](const char* name, const QString& caption,
                               void (TFormQuorvel::*handler)()) {
@@ -76,8 +80,11 @@ void TFormQuorvel::Restore1Click() {
 
 void TFormQuorvel::ShowAboutBox() {
     // A fresh box every time, not owned by the main window; destroyed on every way out.
+    // It blocks the main window only, so the tray icon and its menu keep answering.
     auto AboutBox = std::make_unique<TAboutBox>(nullptr);
-    AboutBox->setWindowModality(Qt::ApplicationModal);
+    AboutBox->setWindowModality(Qt::WindowModal);
+    AboutBox->winId();
+    AboutBox->windowHandle()->setTransientParent(windowHandle());
     AboutBox->exec();
 }
 
