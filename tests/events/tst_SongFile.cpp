@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -172,12 +176,23 @@ void tst_SongFile::readsWholeFile() {
     QCOMPARE(openDescriptors(), before);
 }
 
-// Opening a FIFO for reading would wait for a writer; the test hangs if it does.
+// Opening a FIFO for reading waits for a writer unless told not to. The read runs on a
+// second thread so that a blocked open fails the test instead of hanging it.
 void tst_SongFile::refusesFifoAtOnce() {
     const QString path = tmp.filePath(u"song.fifo"_s);
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray native = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(native.constData(), 0600), 0);
     const int before = openDescriptors();
-    QCOMPARE(readSongFileBytes(path), std::nullopt);
+
+    auto read = std::async(std::launch::async, [&] { return readSongFileBytes(path); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // A writer releases the blocked open, so the thread can end before we fail.
+        const int writer = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        read.wait();
+        ::close(writer);
+        QFAIL("reading a FIFO blocked");
+    }
+    QCOMPARE(read.get(), std::nullopt);
     QCOMPARE(openDescriptors(), before);
 }
 
