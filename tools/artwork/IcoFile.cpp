@@ -2,6 +2,10 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,69 @@ QList<QRgb> windowsPalette16() {
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
+// A palette for the 256-colour entries: the image's most frequent colours, after dropping
+// the lowest bits so that near neighbours from antialiasing and gradients count together.
+QList<QRgb> frequentColours(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) & 0xfff8f8f8];
+    QList<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QList<QRgb> palette;
+    for (qsizetype i = 0; i < byCount.size() && i < 256; ++i)
+        palette.append(byCount[i].second | 0x040404);
+    return palette;
+}
+
+// Error diffusion (Floyd-Steinberg) into a fixed palette. Qt maps to a given palette by
+// nearest colour only, which turns the blue and orange halves into teal and olive.
+QImage ditherTo(const QImage& image, const QList<QRgb>& palette) {
+    const int w = image.width();
+    const int h = image.height();
+    QImage out(w, h, QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    std::vector<float> error(size_t(w + 2) * 2 * 3, 0.0f); // two rows of RGB errors
+    auto at = [&](int row, int x, int c) -> float& {
+        return error[(size_t(row % 2) * size_t(w + 2) + size_t(x + 1)) * 3 + size_t(c)];
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = -1; x <= w; ++x)
+            for (int c = 0; c < 3; ++c)
+                at(y + 1, x, c) = 0;
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = image.pixel(x, y);
+            const float want[3] = {qRed(p) + at(y, x, 0), qGreen(p) + at(y, x, 1),
+                                   qBlue(p) + at(y, x, 2)};
+            int best = 0;
+            float bestDistance = 1e30f;
+            for (int i = 0; i < palette.size(); ++i) {
+                const float d[3] = {want[0] - qRed(palette[i]), want[1] - qGreen(palette[i]),
+                                    want[2] - qBlue(palette[i])};
+                const float distance = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = i;
+                }
+            }
+            out.setPixel(x, y, uint(best));
+            const QRgb got = palette[best];
+            const float err[3] = {want[0] - qRed(got), want[1] - qGreen(got), want[2] - qBlue(got)};
+            for (int c = 0; c < 3; ++c) {
+                at(y, x + 1, c) += err[c] * 7 / 16;
+                at(y + 1, x - 1, c) += err[c] * 3 / 16;
+                at(y + 1, x, c) += err[c] * 5 / 16;
+                at(y + 1, x + 1, c) += err[c] * 1 / 16;
+            }
+        }
+    }
+    return out;
+}
+
 struct Entry {
     QByteArray data;
     int width;
@@ -82,9 +149,10 @@ QByteArray Artwork::icoFile(const QList<QImage>& images) {
                 opaque.setPixel(x, y,
                                 qAlpha(argb.pixel(x, y)) >= 128 ? argb.pixel(x, y) | 0xff000000
                                                                 : qRgb(0, 0, 0));
-        const QImage sixteen = opaque.convertToFormat(QImage::Format_Indexed8, windowsPalette16(),
-                                                      Qt::ThresholdDither | Qt::AvoidDither);
-        const QImage many = opaque.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+        // Sixteen colours hold no orange or light blue: dithering mixes them from the palette.
+        const QImage sixteen = ditherTo(opaque, windowsPalette16());
+        const QImage many = opaque.convertToFormat(QImage::Format_Indexed8, frequentColours(opaque),
+                                                   Qt::ThresholdDither);
         entries << Entry{bitmapEntry(sixteen, 4, argb), argb.width(), 4};
         entries << Entry{bitmapEntry(many, 8, argb), argb.width(), 8};
         entries << Entry{pngEntry(argb), argb.width(), 32};
