@@ -50,12 +50,13 @@ velumar_start_display() {
     sleep 0.3
 }
 
+# Ends what velumar_start_display started, by process id. Their exit status (killed) is not ours.
 velumar_stop_display() {
-    [ -n "$VELUMAR_TRAYER_PID" ] && kill "$VELUMAR_TRAYER_PID" 2>/dev/null
-    [ -n "$VELUMAR_XVFB_PID" ] && kill "$VELUMAR_XVFB_PID" 2>/dev/null
-    [ -n "$VELUMAR_TRAYER_PID" ] && wait "$VELUMAR_TRAYER_PID" 2>/dev/null
-    [ -n "$VELUMAR_XVFB_PID" ] && wait "$VELUMAR_XVFB_PID" 2>/dev/null
+    local pid
+    for pid in $VELUMAR_TRAYER_PID $VELUMAR_XVFB_PID; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     VELUMAR_TRAYER_PID=""
     VELUMAR_XVFB_PID=""
-    return 0
 }
