@@ -1,8 +1,11 @@
 #include "ui/ImageList.h"
 
+#include "ui/Resources.h"
+
 #include <QPainter>
 
 TImageList::TImageList(const QStringList& resourcePaths) {
+    InitResources();
     for (const QString& path : resourcePaths) {
         FImages.append(QPixmap(path));
     }

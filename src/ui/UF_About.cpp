@@ -1,18 +1,12 @@
 #include "ui/UF_About.h"
 
+#include "ui/Resources.h"
 #include "ui_UF_About.h"
 
 #include <QDesktopServices>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-// The pictures live in the ui library's resources; a static library's resources are only
-// registered when something refers to them, so the box does that itself. (Outside any
-// namespace: the macro declares a global function.)
-static void initResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace {
 
@@ -35,7 +29,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       FUi(std::make_unique<Ui::AboutBox>()) {
-    initResources();
+    InitResources();
     setFont(dialogFont());
     FUi->setupUi(this);
 

@@ -1,0 +1,8 @@
+#include "ui/Resources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace: the macro declares a global function.
+void InitResources() {
+    Q_INIT_RESOURCE(resources);
+}
