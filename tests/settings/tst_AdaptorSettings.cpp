@@ -1,6 +1,8 @@
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
 
+#include "support/TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,18 +11,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 // Values no load produces, to see which fields a load touched.
 TAdaptorSettings untouched() {

@@ -1,7 +1,9 @@
 #include "settings/AtomicFile.h"
 #include "settings/UC_XMLConfig.h"
 
+#include "support/TestFiles.h"
 #include <QDir>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -20,18 +22,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using TestFiles::readFile;
+using TestFiles::writeFile;
 
 // The message of the error that body throws, or "<no error>".
 QString errorOf(const std::function<void()>& body) {

@@ -3,6 +3,7 @@
 // Small helpers for the tests that drive the real main window.
 
 #include "settings/UC_XMLConfig.h"
+#include "support/TestFiles.h"
 #include "ui/StatusBar.h"
 #include "ui/UF_Quorvel.h"
 #include "ui_UF_Quorvel.h"
@@ -26,10 +27,7 @@ inline void removeSettings() {
 }
 
 inline void writeSettings(const QByteArray& bytes) {
-    QFile file(settingsPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(bytes);
-    }
+    TestFiles::writeFile(settingsPath(), bytes);
 }
 
 inline QString statusText(const TFormQuorvel& form) {
