@@ -127,7 +127,7 @@ void TestAbout::labels_data() {
     QTest::newRow("ProductName") << "ProductName" << QPoint(88, 16) << "Velumar";
     QTest::newRow("Version") << "Version" << QPoint(88, 40) << "Version 1.0";
     QTest::newRow("Copyright") << "Copyright" << QPoint(13, 89)
-                               << "Copyright © 2024 http://www.velumar.example/";
+                               << "Copyright © 2026 http://www.velumar.example/";
     QTest::newRow("Label1") << "Label1" << QPoint(13, 105)
                             << "By Ilda Corvenar <ilda.corvenar@velumar.example>";
 }
