@@ -35,6 +35,7 @@ private slots:
     void runningSurvivesAnUnreachableReceiver();
     void startStaysIdleWhenNotAccepted();
     void startWhenTheFileVanishesBeforeWatching();
+    void closingDuringStartEndsIt();
     void djMessage_data();
     void djMessage();
     void trayEntryStartsAndStopsWhileHidden();
@@ -284,6 +285,19 @@ void ControllerTest::startWhenTheFileVanishesBeforeWatching() {
     writeSong("Another Song\r\n");
     m_form->ui->ButtonStart->click();
     QVERIFY(m_form->Running());
+}
+
+void ControllerTest::closingDuringStartEndsIt() {
+    writeSong("Song\r\n");
+    QSignalSpy closed(m_form.get(), &TFormQuorvel::Closed);
+    // A close that waited for the test's request is handled in its message pump: the watcher is
+    // freed there, and the start must not go on with it.
+    QTimer::singleShot(0, m_form.get(), [this] { m_form->close(); });
+    m_form->ui->ButtonStart->click();
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!m_form->FNotifier);
+    QVERIFY(!m_form->Running());
+    QCOMPARE(m_receiver->requests().size(), 1);
 }
 
 void ControllerTest::djMessage_data() {
