@@ -76,8 +76,9 @@ void TFormQuorvel::SendDJMessage() {
     if (!CheckFields(*this, ui->EditMessage, QStringLiteral("ERROR: Sending empty DJ Message"))) {
         return;
     }
-    const QString url = DJMessageUrl(trimControl(ui->EditHost->text()),
-                                     trimControl(ui->EditPort->text()), ui->EditMessage->text());
+    // The URL builder trims the host and port; the message goes as it stands.
+    const QString url =
+        DJMessageUrl(ui->EditHost->text(), ui->EditPort->text(), ui->EditMessage->text());
     const QString reply = HttpGet(url);
     SetStatus(QStringLiteral("Last Update ") + reply, 1);
 }
