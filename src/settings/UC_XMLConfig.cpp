@@ -195,6 +195,69 @@ void dropWhitespaceText(xmlNode* root) {
     }
 }
 
+bool isBlankText(const xmlNode* node) {
+    return node->type == XML_TEXT_NODE && xmlIsBlankNode(const_cast<xmlNode*>(node));
+}
+
+const xmlNode* skipBlank(const xmlNode* node) {
+    while (node != nullptr && isBlankText(node))
+        node = node->next;
+    return node;
+}
+
+bool sameText(const xmlChar* a, const xmlChar* b) {
+    return xmlStrEqual(a, b) || (a == nullptr && b != nullptr && *b == 0) ||
+           (b == nullptr && a != nullptr && *a == 0);
+}
+
+// The same nodes, names, attributes and texts in the same order; whitespace-only text, which
+// the store drops on loading and adds on writing, does not count. Text nodes are compared with
+// line ends made LF, as a parser reads them.
+bool sameContent(const xmlNode* a, const xmlNode* b) {
+    a = skipBlank(a);
+    b = skipBlank(b);
+    while (a != nullptr && b != nullptr) {
+        if (a->type != b->type || !xmlStrEqual(a->name, b->name) ||
+            qualifiedName(a->name, a->ns) != qualifiedName(b->name, b->ns))
+            return false;
+        if (a->type == XML_ELEMENT_NODE) {
+            const xmlAttr* x = a->properties;
+            const xmlAttr* y = b->properties;
+            for (; x != nullptr && y != nullptr; x = x->next, y = y->next) {
+                if (qualifiedName(x->name, x->ns) != qualifiedName(y->name, y->ns))
+                    return false;
+                XmlCharPtr xv(xmlNodeListGetString(a->doc, x->children, 1));
+                XmlCharPtr yv(xmlNodeListGetString(b->doc, y->children, 1));
+                if (!sameText(xv.get(), yv.get()))
+                    return false;
+            }
+            if (x != nullptr || y != nullptr || !sameContent(a->children, b->children))
+                return false;
+        } else if (a->type == XML_TEXT_NODE) {
+            QByteArray x(reinterpret_cast<const char*>(a->content));
+            x.replace("\r\n", "\n").replace('\r', '\n');
+            if (x != reinterpret_cast<const char*>(b->content))
+                return false;
+        } else if (!sameText(a->content, b->content)) {
+            return false;
+        }
+        a = skipBlank(a->next);
+        b = skipBlank(b->next);
+    }
+    return a == nullptr && b == nullptr;
+}
+
+// True when the bytes parse back into the same document.
+bool readsBack(const QByteArray& bytes, const xmlDoc* original) {
+    XmlParserCtxtPtr ctxt(xmlNewParserCtxt());
+    if (!ctxt)
+        throw std::bad_alloc();
+    XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()),
+                                    nullptr, nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    return doc && ctxt->wellFormed && sameContent(original->children, doc->children);
+}
+
 void appendChild(xmlNode* parent, xmlNode* child) {
     // Linked by hand: xmlAddChild would merge adjacent text nodes and lose the raw marking.
     child->parent = parent;
@@ -251,6 +314,7 @@ struct TXMLConfig::Document {
     void create();
     void load(const QString& fileName);
     QByteArray serialize() const;
+    QByteArray serializeAs(const SourceFormat& format) const;
 
     xmlNode* root() const { return xmlDocGetRootElement(Doc.get()); }
     xmlNode* section(const QByteArray& name) const;
@@ -280,7 +344,10 @@ void TXMLConfig::Document::load(const QString& fileName) {
         raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
                            .arg(MaxFileSize / (1024 * 1024)),
                        0, QString());
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    // Sized by the file, not by the bound: QIODevice::read allocates all it is asked for.
+    QByteArray bytes = file.read(qMin(file.size(), MaxFileSize) + 1);
+    if (bytes.size() > file.size() && file.error() == QFileDevice::NoError)
+        bytes += file.read(MaxFileSize + 1 - bytes.size()); // it grew meanwhile
     if (file.error() != QFileDevice::NoError)
         unreadable();
     if (bytes.size() > MaxFileSize)
@@ -346,12 +413,22 @@ void TXMLConfig::Document::load(const QString& fileName) {
 }
 
 QByteArray TXMLConfig::Document::serialize() const {
+    QByteArray bytes = serializeAs(Format);
+    // iconv takes loosely spelled names ("ISO-885-91") for converters that may stop at the first
+    // character they cannot hold without any error: what would not read back is written as
+    // UTF-8 instead, so a save never leaves a cut-off file.
+    if (Format.kind == SourceFormat::Kind::Other && !readsBack(bytes, Doc.get()))
+        bytes = serializeAs(SourceFormat{});
+    return bytes;
+}
+
+QByteArray TXMLConfig::Document::serializeAs(const SourceFormat& format) const {
     QByteArray byteOrderMark;
     QByteArray encodingName = "UTF-8";
     xmlCharEncodingHandler* encoder = nullptr;
-    switch (Format.kind) {
+    switch (format.kind) {
     case SourceFormat::Kind::Utf8:
-        if (Format.byteOrderMark)
+        if (format.byteOrderMark)
             byteOrderMark = "\xEF\xBB\xBF";
         break;
     case SourceFormat::Kind::Utf16LE:
@@ -365,9 +442,9 @@ QByteArray TXMLConfig::Document::serialize() const {
         encoder = xmlFindCharEncodingHandler("UTF-16BE");
         break;
     case SourceFormat::Kind::Other:
-        encoder = xmlFindCharEncodingHandler(Format.otherEncoding.constData());
+        encoder = xmlFindCharEncodingHandler(format.otherEncoding.constData());
         if (encoder != nullptr)
-            encodingName = Format.otherEncoding;
+            encodingName = format.otherEncoding;
         break;
     }
 
