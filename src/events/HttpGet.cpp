@@ -39,12 +39,15 @@ std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
     }
 
     HttpReply reply;
+    bool broken = false;
     for (;;) {
         if (socket.bytesAvailable() > 0 &&
             reply.feed(socket.readAll()) != HttpReply::State::NeedMore)
             break;
+        if (broken)
+            return std::nullopt; // reset before the reply was complete: the request failed
         if (socket.state() != QAbstractSocket::ConnectedState) {
-            // The peer closed (Qt reports a reset while reading the same way).
+            // The peer closed normally: a body without a length, or cut short, ends here.
             reply.feed(socket.readAll());
             reply.peerClosed();
             break;
@@ -52,13 +55,17 @@ std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
         const int wait = waitFor(timeouts.silenceMs);
         if (wait <= 0)
             return std::nullopt;
-        if (!socket.waitForReadyRead(wait)) {
-            if (socket.error() != QAbstractSocket::RemoteHostClosedError)
-                return std::nullopt; // silence, or the connection broke
-            reply.feed(socket.readAll());
-            reply.peerClosed();
+        switch (waitForSocket(socket.socketDescriptor(), wait)) {
+        case SocketWait::TimedOut:
+            return std::nullopt;
+        case SocketWait::Broken:
+            broken = true; // what arrived before the reset may still complete the reply
+            break;
+        case SocketWait::Readable:
             break;
         }
+        // Something is waiting: let Qt take it (or notice the close) without waiting again.
+        socket.waitForReadyRead(0);
     }
     if (reply.state() != HttpReply::State::Done)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // How long a request may block the window at most.
 struct HttpTimeouts {
@@ -12,3 +13,12 @@ struct HttpTimeouts {
 // One GET of the URL: the decoded reply body, or "ERROR: Connection failed!" on any failure.
 // Blocks the calling thread; never throws.
 QString HttpGet(const QString& url, const HttpTimeouts& timeouts = HttpTimeouts{});
+
+// The platform's side of waiting for a reply (HttpGet_posix.cpp). Qt reports a reset connection
+// as a normal close, so the wait looks at the socket's pending error before Qt reads it.
+enum class SocketWait {
+    Readable, // bytes or the peer's normal close are waiting to be read
+    Broken,   // the connection was reset or failed; bytes sent before that may still wait
+    TimedOut,
+};
+SocketWait waitForSocket(qintptr descriptor, int ms);

@@ -15,8 +15,9 @@ namespace {
 
 QString settingsPath() {
     // RAM-backed when there is one: every input is written, loaded and maybe saved.
-    static QTemporaryDir dir(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/velumar-fuzz-XXXXXX")
-                                                       : QDir::tempPath() + "/velumar-fuzz-XXXXXX");
+    static QTemporaryDir dir(QDir("/dev/shm").exists()
+                                 ? QStringLiteral("/dev/shm/velumar-fuzz-XXXXXX")
+                                 : QDir::tempPath() + "/velumar-fuzz-XXXXXX");
     return dir.filePath(QStringLiteral("Quorvel.xml"));
 }
 
@@ -27,9 +28,15 @@ struct Key {
 
 // The keys the program reads, and a few of the names a fuzzer finds quickly.
 constexpr Key Keys[] = {
-    {"Adaptors", "AdaptorType"}, {"Adaptors", "AutoStart"},    {"Adaptor1", "Host"},
-    {"Adaptor1", "Port"},        {"Adaptor1", "Interval"},     {"CurrentSong", "TextFile"},
-    {"Advertisement", "Text"},   {"a", "b"},                   {"A", "B"},
+    {"Adaptors", "AdaptorType"},
+    {"Adaptors", "AutoStart"},
+    {"Adaptor1", "Host"},
+    {"Adaptor1", "Port"},
+    {"Adaptor1", "Interval"},
+    {"CurrentSong", "TextFile"},
+    {"Advertisement", "Text"},
+    {"a", "b"},
+    {"A", "B"},
 };
 
 const QString Missing = QStringLiteral("\x01missing");
