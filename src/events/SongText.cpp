@@ -78,21 +78,27 @@ QString decode(const QByteArray& bytes) {
 }
 
 QString withCrLf(const QString& text) {
-    QString out;
-    out.reserve(text.size() + text.size() / 8 + 2);
+    // Copied in runs between the breaks that change: a file of one line, or with CR LF breaks
+    // only, comes back shared and uncopied, even when it is very large.
+    const QChar* const data = text.constData();
     const qsizetype n = text.size();
+    QString out;
+    qsizetype runStart = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
+        const QChar c = data[i];
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') {
+            ++i; // CR LF stays
+        } else if (c == u'\r' || c == u'\n') {
+            if (out.isNull())
+                out.reserve(n + n / 8 + 2);
+            out.append(data + runStart, i - runStart);
             out.append(u"\r\n");
-            if (i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            out.append(u"\r\n");
-        } else {
-            out.append(c);
+            runStart = i + 1;
         }
     }
+    if (runStart == 0)
+        return text;
+    out.append(data + runStart, n - runStart);
     return out;
 }
 
@@ -106,9 +112,19 @@ QString memoText(const QByteArray& bytes) {
 }
 
 QString titleFrom(const QString& memoText) {
-    QString title = memoText;
-    title.remove(QStringLiteral("\r\n"));
-    title.replace(u'&', u'e');
+    // One pass instead of a remove and a replace: the text may be a hundred megabytes.
+    const QChar* const data = memoText.constData();
+    const qsizetype n = memoText.size();
+    QString title(n, Qt::Uninitialized);
+    QChar* out = title.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = data[i];
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
+            ++i;
+        else
+            *out++ = c == u'&' ? QChar(u'e') : c;
+    }
+    title.truncate(out - title.constData());
     return title;
 }
 

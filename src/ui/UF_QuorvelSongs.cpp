@@ -6,6 +6,24 @@
 #include "events/SongText.h"
 #include "ui_UF_Quorvel.h"
 
+namespace {
+
+// The one-line box shows the beginning of the text. Laying out a line of many megabytes would
+// hold the window for many seconds; the title is always taken from the whole text.
+constexpr qsizetype MemoShownChars = 64 * 1024;
+
+QString shownInMemo(const QString& memo) {
+    if (memo.size() <= MemoShownChars)
+        return memo;
+    qsizetype length = MemoShownChars;
+    // Never split a surrogate pair or a CR LF pair.
+    if (memo.at(length - 1).isHighSurrogate() || memo.at(length - 1) == u'\r')
+        --length;
+    return memo.left(length);
+}
+
+} // namespace
+
 void TFormQuorvel::ClearCurrentSong() {
     NewSong = TCurrentSong{};
 }
@@ -26,7 +44,7 @@ bool TFormQuorvel::ReadCurrentSong() {
         return false;
     }
     const QString memo = SongText::memoText(*bytes);
-    ui->MemoCurrentSong->setPlainText(memo);
+    ui->MemoCurrentSong->setPlainText(shownInMemo(memo));
     NewSong.Title = SongText::titleFrom(memo);
     NewSong.Duration = QStringLiteral("10000");
     NewSong.SongType = QStringLiteral("S");

@@ -1,0 +1,144 @@
+// Bad song files read through the real window: the reader's outcome, and the window does not
+// stay blocked while a huge file is shown (each row prints how long the read blocked it).
+#include "WindowTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace WindowTest;
+
+class BadSongFileWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void hugeSingleLine();
+    void hugeManyLines();
+    void badFiles_data();
+    void badFiles();
+
+private:
+    // Reads the song file through the window and lets it paint; prints the time it took.
+    bool readAndPaint(const char* what);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TFormQuorvel> m_form;
+    QString m_songPath;
+};
+
+void BadSongFileWindowTest::init() {
+    removeSettings();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_songPath = m_dir->filePath(QStringLiteral("CurrentSong.txt"));
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->ui->EditTextFile->setText(m_songPath);
+}
+
+void BadSongFileWindowTest::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+    removeSettings();
+}
+
+bool BadSongFileWindowTest::readAndPaint(const char* what) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool read = m_form->ReadCurrentSong();
+    m_form->ui->MemoCurrentSong->repaint(); // layout and paint happen now, not later
+    QCoreApplication::processEvents();
+    qInfo("%s: window blocked %lld ms", what, clock.elapsed());
+    return read;
+}
+
+void BadSongFileWindowTest::hugeSingleLine() {
+    // 100 MB on one line, as a runaway playout program might leave it.
+    const QByteArray line = QByteArray("Artist & Title ").repeated(100 * 1000 * 1000 / 15);
+    TestFiles::writeFile(m_songPath, line + "\r\n");
+    QVERIFY(readAndPaint("100 MB single line"));
+
+    QString expected = QString::fromLatin1(line);
+    expected.replace(u'&', u'e');
+    QCOMPARE(m_form->NewSong.Title.size(), expected.size());
+    QVERIFY(m_form->NewSong.Title == expected); // the title is the whole text
+    QCOMPARE(m_form->NewSong.Duration, QString("10000"));
+    // The box shows the beginning of the text.
+    const QString shown = m_form->ui->MemoCurrentSong->toPlainText();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.size() < expected.size());
+    QVERIFY(line.startsWith(shown.toLatin1()));
+    QVERIFY(m_form->ui->MemoCurrentSong->isReadOnly());
+}
+
+void BadSongFileWindowTest::hugeManyLines() {
+    const QByteArray lines = QByteArray("Artist - Title\n").repeated(100 * 1000 * 1000 / 15);
+    TestFiles::writeFile(m_songPath, lines);
+    QVERIFY(readAndPaint("100 MB of short lines"));
+    QCOMPARE(m_form->NewSong.Title.size(), qsizetype(14) * (100 * 1000 * 1000 / 15));
+    QVERIFY(m_form->NewSong.Title.startsWith("Artist - TitleArtist - Title"));
+    QVERIFY(
+        m_form->ui->MemoCurrentSong->toPlainText().startsWith("Artist - Title\nArtist - Title"));
+}
+
+void BadSongFileWindowTest::badFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind"); // "file", "fifo", "device", "unreadable"
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("status");
+
+    const QString denied = QStringLiteral("CurrentSong.txt acess denied!");
+    QTest::newRow("NUL as the first byte") << QByteArray("\0Title", 6) << "file" << true << ""
+                                           << "";
+    QTest::newRow("binary") << QByteArray("\x01\x02\xff\x80\x81&\r\x00rest", 10) << "file" << true
+                            << QString::fromUtf16(u"\u0001\u0002\u00ff\u20ac\u0081e") << "";
+    QTest::newRow("odd byte count after a UTF-16 mark")
+        << QByteArray("\xff\xfe"
+                      "A\0B",
+                      5)
+        << "file" << true << QString::fromUtf16(u"A\uFFFD") << "";
+    QTest::newRow("invalid UTF-8 after its mark")
+        << QByteArray("\xef\xbb\xbf"
+                      "A\xc3\x28\xff")
+        << "file" << true << QString::fromUtf16(u"A\uFFFD(\uFFFD") << "";
+    QTest::newRow("FIFO") << QByteArray() << "fifo" << false << "" << denied;
+    QTest::newRow("endless device")
+        << QByteArray() << "device" << false << "" << QStringLiteral("zero acess denied!");
+    QTest::newRow("unreadable file")
+        << QByteArray("Title") << "unreadable" << false << "" << denied;
+}
+
+void BadSongFileWindowTest::badFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
+    QFETCH(bool, read);
+    QFETCH(QString, title);
+    QFETCH(QString, status);
+
+    if (kind == "device") {
+        m_form->ui->EditTextFile->setText(QStringLiteral("/dev/zero"));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_songPath).constData(), 0600), 0);
+    } else {
+        TestFiles::writeFile(m_songPath, bytes);
+        if (kind == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("root reads any file");
+            QVERIFY(QFile::setPermissions(m_songPath, {}));
+        }
+    }
+    m_form->SetStatus(QString(), 1);
+    QCOMPARE(readAndPaint(QTest::currentDataTag()), read);
+    QCOMPARE(m_form->NewSong.Title, title);
+    QCOMPARE(statusText(*m_form), status);
+    QCOMPARE(m_form->StatusIcon, 1); // the reader keeps the icon
+}
+
+QTEST_MAIN(BadSongFileWindowTest)
+#include "tst_BadSongFileWindow.moc"
