@@ -1,0 +1,121 @@
+// Change-to-request latency of the running program: this process is both the playout program
+// (it rewrites the song file at random moments) and the event receiver, so the moment of each
+// write and the arrival of the request it causes are read from one clock.
+//
+//   velumar-bench-latency --song PATH --port-file PATH --out PATH [--changes N] [--seed S]
+//
+// It listens on 127.0.0.1, writes its port to --port-file, waits for the program's first request
+// (the auto start's test), then makes N changes and writes "key value" lines to --out. It goes on
+// answering requests (for the start-up runs that follow) until it is ended by a signal.
+#include "BenchReceiver.h"
+#include "BenchSupport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int FirstRequestWaitMs = 60000;
+constexpr int RequestWaitMs = 5000;
+constexpr int SettleMs = 1500; // the program starts watching right after the test's reply
+constexpr int PollMs = 1000;
+
+void writeAtomically(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << text;
+    }
+    std::rename(temporary.c_str(), path.c_str());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::string song, portFile, outFile;
+    int changes = 40;
+    unsigned seed = std::random_device{}();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key == "--song")
+            song = argv[i + 1];
+        else if (key == "--port-file")
+            portFile = argv[i + 1];
+        else if (key == "--out")
+            outFile = argv[i + 1];
+        else if (key == "--changes")
+            changes = std::atoi(argv[i + 1]);
+        else if (key == "--seed")
+            seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
+    }
+    if (song.empty() || portFile.empty() || outFile.empty() || changes < 1) {
+        std::fprintf(stderr,
+                     "usage: %s --song PATH --port-file PATH --out PATH [--changes N] "
+                     "[--seed S]\n",
+                     argv[0]);
+        return 2;
+    }
+
+    BenchReceiver receiver;
+    if (!receiver.isListening()) {
+        std::perror("listen on 127.0.0.1");
+        return 1;
+    }
+    writeAtomically(portFile, std::to_string(receiver.port()) + "\n");
+
+    std::ostringstream out;
+    BenchReceiver::Arrival arrival;
+    if (!receiver.waitForCount(1, FirstRequestWaitMs, arrival)) {
+        out << "error no request from the program's auto start\n";
+        writeAtomically(outFile, out.str());
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
+
+    // A random moment: anywhere within two poll periods after the previous request, so the
+    // writes fall on every phase of the poll.
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pause(100, 100 + 2 * PollMs);
+    std::vector<double> latencies;
+    long expected = arrival.count;
+    int lost = 0;
+    for (int i = 1; i <= changes; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+        char title[64];
+        std::snprintf(title, sizeof title, "Latency song %03d", i);
+        const bench::Clock::time_point written = bench::replaceFile(song, title);
+        ++expected;
+        const bool arrived = receiver.waitForCount(expected, RequestWaitMs, arrival);
+        const std::string wanted = std::string("GET /?title=") + title + "&";
+        if (!arrived || arrival.requestLine.compare(0, wanted.size(), wanted) != 0) {
+            ++lost;
+            expected = arrival.count;
+            continue;
+        }
+        latencies.push_back(bench::msBetween(written, arrival.lastByte));
+    }
+
+    out << "changes " << changes << "\n"
+        << "lost " << lost << "\n"
+        << "seed " << seed << "\n";
+    if (!latencies.empty()) {
+        out << "min_ms " << *std::min_element(latencies.begin(), latencies.end()) << "\n"
+            << "median_ms " << bench::median(latencies) << "\n"
+            << "max_ms " << *std::max_element(latencies.begin(), latencies.end()) << "\n"
+            << "samples_ms";
+        for (double value : latencies)
+            out << " " << value;
+        out << "\n";
+    }
+    writeAtomically(outFile, out.str());
+
+    // Keep answering until ended by the caller.
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+}
