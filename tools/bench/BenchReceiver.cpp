@@ -59,6 +59,14 @@ bool BenchReceiver::waitForCount(long n, int ms, Arrival& out) const {
     return reached;
 }
 
+bool BenchReceiver::waitForReplies(long n, int ms, Arrival& out) const {
+    std::unique_lock lock(m_mutex);
+    const bool reached = m_arrived.wait_for(lock, std::chrono::milliseconds(ms),
+                                            [&] { return m_state.replies >= n; });
+    out = m_state;
+    return reached;
+}
+
 void BenchReceiver::run() {
     while (!m_stop) {
         if (!readable(m_listenFd, PollSliceMs))
@@ -100,6 +108,8 @@ void BenchReceiver::serve(int fd) {
         m_state.requestLine.assign(m_buffer, 0, m_buffer.find("\r\n"));
     }
     m_arrived.notify_all();
+    if (const int delay = m_replyDelayMs; delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     std::size_t sent = 0;
     while (sent < sizeof Reply - 1) {
         const ssize_t put = ::send(fd, Reply + sent, sizeof Reply - 1 - sent, MSG_NOSIGNAL);
@@ -107,4 +117,9 @@ void BenchReceiver::serve(int fd) {
             return;
         sent += std::size_t(put);
     }
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_state.replies;
+    }
+    m_arrived.notify_all();
 }

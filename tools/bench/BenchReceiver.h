@@ -21,6 +21,7 @@ public:
         long count = 0;             // requests received so far
         Clock::time_point lastByte; // when the last one's final header byte arrived
         std::string requestLine;    // the last one's request line, e.g. "GET /?title=x HTTP/1.1"
+        long replies = 0;           // replies sent in full so far
     };
 
     BenchReceiver();
@@ -34,6 +35,11 @@ public:
     // Waits until at least n requests have arrived or ms have passed; false on time-out.
     // `out` receives the state at the moment the wait ended.
     bool waitForCount(long n, int ms, Arrival& out) const;
+    // The same for replies sent in full.
+    bool waitForReplies(long n, int ms, Arrival& out) const;
+
+    // From now on each reply is held back this long after its request has arrived.
+    void setReplyDelayMs(int ms) { m_replyDelayMs = ms; }
 
 private:
     void run();
@@ -42,6 +48,7 @@ private:
     int m_listenFd = -1;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<int> m_replyDelayMs{0};
     std::string m_buffer; // reused for every request
 
     mutable std::mutex m_mutex;

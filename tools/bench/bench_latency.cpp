@@ -2,11 +2,17 @@
 // (it rewrites the song file at random moments) and the event receiver, so the moment of each
 // write and the arrival of the request it causes are read from one clock.
 //
-//   velumar-bench-latency --song PATH --port-file PATH --out PATH [--changes N] [--seed S]
+//   velumar-bench-latency --song PATH --port-file PATH --out PATH [--changes N] [--worst N]
+//                         [--seed S]
 //
 // It listens on 127.0.0.1, writes its port to --port-file, waits for the program's first request
-// (the auto start's test), then makes N changes and writes "key value" lines to --out. It goes on
-// answering requests (for the start-up runs that follow) until it is ended by a signal.
+// (the auto start's test), then makes --changes changes at random moments and --worst changes at
+// the worst moment: right after the reply to the previous change, so the poll that sees the change
+// is the one a full period after the program's handler has re-armed its timer. For those the
+// receiver answers after --reply-delay ms, as a busy receiver would, which moves the moment the
+// handler re-arms the timer off any round time. It writes "key value"
+// lines to --out and goes on answering requests (for the start-up runs that follow) until it is
+// ended by a signal.
 #include "BenchReceiver.h"
 #include "BenchSupport.h"
 
@@ -40,6 +46,8 @@ void writeAtomically(const std::string& path, const std::string& text) {
 int main(int argc, char* argv[]) {
     std::string song, portFile, outFile;
     int changes = 40;
+    int worst = 10;
+    int replyDelayMs = 300;
     unsigned seed = std::random_device{}();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
@@ -51,13 +59,17 @@ int main(int argc, char* argv[]) {
             outFile = argv[i + 1];
         else if (key == "--changes")
             changes = std::atoi(argv[i + 1]);
+        else if (key == "--worst")
+            worst = std::atoi(argv[i + 1]);
+        else if (key == "--reply-delay")
+            replyDelayMs = std::atoi(argv[i + 1]);
         else if (key == "--seed")
             seed = unsigned(std::strtoul(argv[i + 1], nullptr, 10));
     }
-    if (song.empty() || portFile.empty() || outFile.empty() || changes < 1) {
+    if (song.empty() || portFile.empty() || outFile.empty() || changes < 1 || worst < 0) {
         std::fprintf(stderr,
                      "usage: %s --song PATH --port-file PATH --out PATH [--changes N] "
-                     "[--seed S]\n",
+                     "[--worst N] [--reply-delay MS] [--seed S]\n",
                      argv[0]);
         return 2;
     }
@@ -78,28 +90,42 @@ int main(int argc, char* argv[]) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
 
+    long expected = arrival.count;
+    int lost = 0;
+    int number = 0;
+    // One change: the latency in ms, or a negative value when its request did not come.
+    const auto change = [&]() -> double {
+        char title[64];
+        std::snprintf(title, sizeof title, "Latency song %03d", ++number);
+        const bench::Clock::time_point written = bench::replaceFile(song, title);
+        const bool arrived = receiver.waitForCount(++expected, RequestWaitMs, arrival);
+        const std::string wanted = std::string("GET /?title=") + title + "&";
+        if (!arrived || arrival.requestLine.compare(0, wanted.size(), wanted) != 0) {
+            ++lost;
+            expected = arrival.count;
+            return -1;
+        }
+        return bench::msBetween(written, arrival.lastByte);
+    };
+
     // A random moment: anywhere within two poll periods after the previous request, so the
     // writes fall on every phase of the poll.
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pause(100, 100 + 2 * PollMs);
     std::vector<double> latencies;
-    long expected = arrival.count;
-    int lost = 0;
-    for (int i = 1; i <= changes; ++i) {
+    for (int i = 0; i < changes; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
-        char title[64];
-        std::snprintf(title, sizeof title, "Latency song %03d", i);
-        const bench::Clock::time_point written = bench::replaceFile(song, title);
-        ++expected;
-        const bool arrived = receiver.waitForCount(expected, RequestWaitMs, arrival);
-        const std::string wanted = std::string("GET /?title=") + title + "&";
-        if (!arrived || arrival.requestLine.compare(0, wanted.size(), wanted) != 0) {
-            ++lost;
-            expected = arrival.count;
-            continue;
-        }
-        latencies.push_back(bench::msBetween(written, arrival.lastByte));
+        if (const double ms = change(); ms >= 0)
+            latencies.push_back(ms);
     }
+    std::vector<double> worstLatencies;
+    receiver.setReplyDelayMs(replyDelayMs);
+    for (int i = 0; i < worst; ++i) {
+        receiver.waitForReplies(expected, RequestWaitMs, arrival);
+        if (const double ms = change(); ms >= 0)
+            worstLatencies.push_back(ms);
+    }
+    receiver.setReplyDelayMs(0); // the start-ups that follow get a prompt answer
 
     out << "changes " << changes << "\n"
         << "lost " << lost << "\n"
@@ -112,6 +138,15 @@ int main(int argc, char* argv[]) {
         for (double value : latencies)
             out << " " << value;
         out << "\n";
+    }
+    if (!worstLatencies.empty()) {
+        out << "worst_changes " << worst << "\n"
+            << "worst_reply_delay_ms " << replyDelayMs << "\n"
+            << "worst_min_ms " << *std::min_element(worstLatencies.begin(), worstLatencies.end())
+            << "\n"
+            << "worst_median_ms " << bench::median(worstLatencies) << "\n"
+            << "worst_max_ms " << *std::max_element(worstLatencies.begin(), worstLatencies.end())
+            << "\n";
     }
     writeAtomically(outFile, out.str());
 
