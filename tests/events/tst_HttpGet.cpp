@@ -89,10 +89,10 @@ void TestHttpGet::replies_data() {
     QTest::newRow("close before anything fails") << QList<Step>{Step::close()} << Failed;
     QTest::newRow("reset before the status line fails")
         << QList<Step>{Step::send("HTTP/1.1 200"), Step::waitMs(100), Step::reset()} << Failed;
-    QTest::newRow("reset mid-body ends the body like a close")
+    QTest::newRow("reset mid-body breaks the request")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nOK"),
                        Step::waitMs(200), Step::reset()}
-        << "OK";
+        << Failed;
     QTest::newRow("silent receiver times out") << QList<Step>{Step::silent()} << Failed;
     QTest::newRow("silent after the headers times out")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\n\r\nOK"), Step::silent()} << Failed;
