@@ -6,6 +6,9 @@
 
 TFileNotification::TFileNotification(QObject* owner) : QObject(owner), FTimer(new QTimer(this)) {
     FTimer->setSingleShot(false);
+    // A coarse timer may fire up to 5% late to share wake-ups: a change would then wait up to
+    // 1050 ms for its poll. One wake-up a second is no cost worth that.
+    FTimer->setTimerType(Qt::PreciseTimer);
     FTimer->setInterval(1000);
     connect(FTimer, &QTimer::timeout, this, &TFileNotification::TimerTick);
 }
