@@ -288,8 +288,8 @@ bool HttpReply::startBody() {
         m_phase = Phase::UntilClose;
         return true;
     }
-    if (*length > MaxBodyBytes)
-        return false;
+    // A length beyond the body bound is not a failure by itself: a peer that closes early
+    // ends the body, and a body that really grows past the bound fails as it arrives.
     if (*length == 0) {
         finish();
         return true;

@@ -73,12 +73,13 @@ void TestHostileReceivers::replies_data() {
     QTest::newRow("body one byte over 1 MiB until close")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\n\r\nOK" + QByteArray(1024 * 1024 - 1, 'x'))}
         << Failed;
-    QTest::newRow("Content-Length over 1 MiB")
-        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 1048577\r\n\r\nOK")}
+    QTest::newRow("Content-Length over 1 MiB with a body to match")
+        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 1048577\r\n\r\nOK" +
+                                  QByteArray(1024 * 1024 - 1, 'x'))}
         << Failed;
     QTest::newRow("huge Content-Length, short body, then close")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 999999999999\r\n\r\nOK")}
-        << Failed;
+        << "OK";
     QTest::newRow("Content-Length 1000, short body, then close")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nOK")} << "OK";
     QTest::newRow("endless run of 100 Continue replies")

@@ -140,8 +140,10 @@ void TestHttpReply::parse_data() {
         << ok200("\r\n" + mebibyte) << A << Close << QString::fromLatin1(mebibyte);
     QTest::newRow("body over 1 MiB until close fails")
         << ok200("\r\n" + mebibyte + "k") << F << Framing << "";
-    QTest::newRow("Content-Length over 1 MiB fails")
-        << ok200("Content-Length: 1048577\r\n\r\nOK") << F << Framing << "";
+    QTest::newRow("Content-Length over 1 MiB: a short body is taken at the close")
+        << ok200("Content-Length: 999999999999\r\n\r\nOK") << A << Close << "OK";
+    QTest::newRow("Content-Length over 1 MiB fails once the body passes 1 MiB")
+        << ok200("Content-Length: 1048577\r\n\r\n" + mebibyte + "k") << F << Framing << "";
     QTest::newRow("chunks over 1 MiB fail") << ok200("Transfer-Encoding: chunked\r\n\r\n80000\r\n" +
                                                      QByteArray(0x80000, 'k') + "\r\n80001\r\n")
                                             << F << Framing << "";
