@@ -4,10 +4,30 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStyle>
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+// An open folder, drawn here: looking it up in the desktop's icon theme cost a noticeable part
+// of the program's start-up.
+QIcon folderGlyph() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x80, 0x60, 0x10));
+    painter.setBrush(QColor(0xE0, 0xB0, 0x40));
+    painter.drawRect(1, 2, 5, 2);  // tab
+    painter.drawRect(1, 4, 12, 9); // back
+    painter.setBrush(QColor(0xF8, 0xDC, 0x80));
+    painter.drawPolygon(QPolygon({QPoint(4, 7), QPoint(15, 7), QPoint(13, 13), QPoint(1, 13)}));
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 TFileNameEdit::TFileNameEdit(QWidget* parent) : QLineEdit(parent) {
-    FBrowse = addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+    FBrowse = addAction(folderGlyph(), QLineEdit::TrailingPosition);
     FBrowse->setObjectName(QStringLiteral("BrowseButton"));
     FBrowse->setToolTip(tr("Browse"));
     connect(FBrowse, &QAction::triggered, this, &TFileNameEdit::Browse);
