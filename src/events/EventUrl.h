@@ -9,7 +9,8 @@
 // Removes every leading and trailing character whose code is 32 or below.
 QString trimControl(const QString& text);
 
-// host ":" port "/?title=" Title, then each non-empty field behind its key, SongType and Duration last.
+// host ":" port "/?title=" Title, then each non-empty field behind its key, SongType and Duration
+// last.
 QString SongEventUrl(const QString& host, const QString& port, const TCurrentSong& song);
 
 // host ":" port "/?title=" message "&songtype=A&duration=3000"; the message as it stands.
