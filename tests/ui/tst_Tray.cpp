@@ -11,6 +11,18 @@
 
 using namespace WindowTest;
 
+namespace {
+// The window the tray host embeds: the tray icon's own, in this process.
+QWidget* trayIconWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QSystemTrayIconSys") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 class TrayTest : public QObject {
     Q_OBJECT
 
@@ -119,7 +131,17 @@ void TrayTest::trayMenuWorksWhileAboutBoxIsOpen() {
             second->accept();
         });
         m_form->About1->trigger();
-        m_form->Minimize1->trigger();
+        // Input, not calls: a right click on the tray icon's own window opens the menu, and a
+        // click on Hide hides the main window.
+        QWidget* iconWindow = trayIconWindow();
+        QVERIFY(iconWindow);
+        QMenu* menu = m_form->PopupMenuTray;
+        QTest::mouseClick(iconWindow, Qt::RightButton, {}, iconWindow->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(m_form->Minimize1).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible(), 2000);
         seen << (m_form->isVisible() ? "shown" : "hidden");
         first->accept();
     });
