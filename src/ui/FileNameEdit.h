@@ -13,7 +13,6 @@ public:
 
     // The dialog's filter, one entry per ";;"-separated part.
     void setFilter(const QString& filter) { FFilter = filter; }
-    QString filter() const { return FFilter; }
 
     QAction* browseAction() const { return FBrowse; }
 

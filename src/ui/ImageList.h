@@ -11,8 +11,6 @@ class TImageList {
 public:
     explicit TImageList(const QStringList& resourcePaths);
 
-    int count() const { return FImages.size(); }
-    QPixmap image(int index) const { return FImages.value(index); }
     // Draws image number index with its top-left corner at (x, y); an unknown index draws nothing.
     void Draw(QPainter& canvas, int x, int y, int index) const;
 

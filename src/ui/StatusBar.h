@@ -22,7 +22,6 @@ public:
     };
 
     void setPanels(const QList<Panel>& panels);
-    int panelCount() const { return FPanels.size(); }
     QString panelText(int index) const { return FPanels.value(index).Text; }
     void setPanelText(int index, const QString& text);
     // Where a panel's content goes, in the bar's coordinates.

@@ -99,9 +99,9 @@ bool TFormQuorvel::RunTest() {
 void TFormQuorvel::SetEditColours(bool running) {
     const QColor base =
         running ? palette().color(QPalette::Button) : QPalette().color(QPalette::Base);
-    for (QLineEdit* edit :
-         {static_cast<QLineEdit*>(ui->EditHost), static_cast<QLineEdit*>(ui->EditPort),
-          static_cast<QLineEdit*>(ui->EditTextFile), static_cast<QLineEdit*>(ui->EditMessage)}) {
+    const std::initializer_list<QLineEdit*> edits = {ui->EditHost, ui->EditPort, ui->EditTextFile,
+                                                     ui->EditMessage};
+    for (QLineEdit* edit : edits) {
         QPalette p = edit->palette();
         p.setColor(QPalette::Base, base);
         edit->setPalette(p);
