@@ -60,3 +60,43 @@ velumar_stop_display() {
     VELUMAR_TRAYER_PID=""
     VELUMAR_XVFB_PID=""
 }
+
+# velumar_windows_build DIR [CMAKE ARGS...]: makes the Windows tool chain when missing, then
+# cross-configures DIR once with the cross-built Qt and builds everything in it.
+velumar_windows_build() {
+    local dir="$1"
+    shift
+    "$VELUMAR_ROOT/scripts/windows-toolchain"
+    local prefix
+    prefix="$("$VELUMAR_ROOT/scripts/windows-toolchain" --prefix)"
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$VELUMAR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$VELUMAR_ROOT/scripts/wine-run" "$@"
+    fi
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# velumar_wine_start DIR: the Wine prefix of the cross build in DIR (made on first use), set up
+# for tests, and a Wine server kept running while they run. Needs DISPLAY.
+velumar_wine_start() {
+    export WINEPREFIX="$VELUMAR_ROOT/$1/wine"
+    export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if [ ! -f "$WINEPREFIX/.velumar-ready" ]; then
+        echo "Making the Wine prefix $WINEPREFIX"
+        wineboot -i >/dev/null 2>&1 || wine wineboot -i >/dev/null 2>&1
+        # Without a window manager Wine waits for each closed top-level window to be
+        # unmapped: let Wine manage its windows itself.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/.velumar-ready"
+    fi
+    # One server for all the tests instead of one per test.
+    wineserver -p >/dev/null 2>&1 || true
+}
+
+velumar_wine_stop() {
+    if [ -n "${WINEPREFIX:-}" ]; then
+        wineserver -k >/dev/null 2>&1 || true
+    fi
+}

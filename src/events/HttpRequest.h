@@ -18,6 +18,3 @@ struct HttpRequest {
 // host, an unclosed "[", a port outside 1..65535, or a host part holding a blank or a control
 // character. A CR or LF in the request target is sent as %0D / %0A; nothing else is escaped.
 std::optional<HttpRequest> buildHttpRequest(const QString& url);
-
-// One byte per character: ASCII as itself, other characters by best fit, else "?".
-QByteArray toWireBytes(const QString& text);

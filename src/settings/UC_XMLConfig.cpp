@@ -3,6 +3,7 @@
 #include "settings/AtomicFile.h"
 #include "settings/IntegerText.h"
 #include "settings/LibXmlPtr.h"
+#include "settings/XmlEncodings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -332,6 +333,7 @@ void TXMLConfig::Document::create() {
 }
 
 void TXMLConfig::Document::load(const QString& fileName) {
+    registerXmlEncodings(); // a file may declare an 8-bit encoding; its save writes it back
     QFile file(fileName);
     auto unreadable = [&] {
         raiseLoadError(QStringLiteral("Cannot read \"%1\": %2")

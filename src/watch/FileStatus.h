@@ -7,7 +7,7 @@
 struct TFileInfo {
     bool Exists = false;
     quint64 Size = 0;
-    qint64 LastWriteTime = 0; // at the file system's full resolution (nanoseconds on Linux)
+    qint64 LastWriteTime = 0; // full resolution: nanoseconds on Linux, a FILETIME on Windows
 
     bool operator==(const TFileInfo&) const = default;
 };

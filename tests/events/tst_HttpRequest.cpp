@@ -1,4 +1,5 @@
 #include "events/HttpRequest.h"
+#include "events/WireBytes.h"
 
 #include <QTest>
 

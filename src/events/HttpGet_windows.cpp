@@ -1,0 +1,25 @@
+#include "events/HttpGet.h"
+
+#include <winsock2.h>
+
+SocketWait waitForSocket(qintptr descriptor, int ms) {
+    const auto socket = static_cast<SOCKET>(descriptor);
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(socket, &readable);
+    timeval timeout{ms / 1000, (ms % 1000) * 1000};
+    const int ready = ::select(0, &readable, nullptr, nullptr, &timeout);
+    if (ready == SOCKET_ERROR)
+        return SocketWait::Broken;
+    if (ready == 0)
+        return SocketWait::TimedOut;
+    // Winsock keeps no pending error for a reset: a peek tells. Bytes that arrived before the
+    // reset are seen first; the reset shows once they are read.
+    char byte = 0;
+    if (::recv(socket, &byte, 1, MSG_PEEK) == SOCKET_ERROR) {
+        const int error = ::WSAGetLastError();
+        if (error != WSAEWOULDBLOCK && error != WSAEMSGSIZE)
+            return SocketWait::Broken;
+    }
+    return SocketWait::Readable;
+}

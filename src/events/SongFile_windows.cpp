@@ -1,0 +1,80 @@
+#include "events/SongFile.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+std::wstring nativePath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// Closes the handle on every way out of the read.
+class OpenSongFile {
+public:
+    explicit OpenSongFile(HANDLE handle) : handle_(handle) {}
+    ~OpenSongFile() { ::CloseHandle(handle_); }
+    OpenSongFile(const OpenSongFile&) = delete;
+    OpenSongFile& operator=(const OpenSongFile&) = delete;
+
+    HANDLE handle() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+} // namespace
+
+bool songFileExists(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const DWORD attributes = ::GetFileAttributesW(nativePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<QByteArray> readSongFileBytes(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    // Sharing reading only: the open fails while the playout program holds the file open for
+    // writing, and the playout program cannot open it for writing while we read.
+    const HANDLE handle = ::CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    OpenSongFile file(handle);
+    // A pipe or a device would never end.
+    if (::GetFileType(handle) != FILE_TYPE_DISK)
+        return std::nullopt;
+
+    try {
+        QByteArray bytes;
+        LARGE_INTEGER size{};
+        qsizetype capacity = 4096;
+        if (::GetFileSizeEx(handle, &size) && size.QuadPart > 0)
+            capacity = qsizetype(size.QuadPart) + 1; // only a hint: the file may change
+        bytes.resize(capacity);
+        qsizetype used = 0;
+        for (;;) {
+            if (used == capacity) {
+                capacity *= 2;
+                bytes.resize(capacity);
+            }
+            DWORD read = 0;
+            const DWORD want = DWORD(std::min<qsizetype>(capacity - used, 1 << 30));
+            if (!::ReadFile(handle, bytes.data() + used, want, &read, nullptr))
+                return std::nullopt;
+            if (read == 0)
+                break;
+            used += read;
+        }
+        bytes.truncate(used);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}

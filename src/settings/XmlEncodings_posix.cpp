@@ -1,0 +1,4 @@
+#include "settings/XmlEncodings.h"
+
+// libxml2 on these systems converts every encoding iconv knows.
+void registerXmlEncodings() {}
