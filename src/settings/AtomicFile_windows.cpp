@@ -75,7 +75,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            fail(path, ERROR_DIRECTORY_NOT_SUPPORTED);
+            fail(path, ERROR_ACCESS_DENIED); // a folder is never replaced by a file
         // Replacing would take the read-only attribute along; such a file keeps its contents.
         if (attributes & FILE_ATTRIBUTE_READONLY)
             fail(path, ERROR_ACCESS_DENIED);

@@ -21,7 +21,7 @@ void TestBadSettingsFiles::looselyNamedEncoding_data() {
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("saved");
 
-    const QByteArray body = "<Root><Adaptor1 Host=\"caf\xe9\"/></Root>";
+#ifndef Q_OS_WIN // names only iconv takes; libxml2 on Windows has no iconv
     QTest::newRow("ISO-885-91 is written as UTF-8")
         << QByteArray("ISO-885-91")
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
@@ -32,6 +32,7 @@ void TestBadSettingsFiles::looselyNamedEncoding_data() {
         << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                       "<Root><Adaptor1 Host=\"caf\xc3\xa9\"/>  <Advertisement "
                       "Text=\"\xc3\xbc \xe2\x82\xac\"/>\r\n</Root>");
+#endif
     QTest::newRow("ISO-8859-1 stays, the euro sign as a reference")
         << QByteArray("ISO-8859-1")
         << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
