@@ -1,10 +1,11 @@
 # =================================================================================================
 # Installing and packaging
 # -------------------------------------------------------------------------------------------------
-# `cmake --install` puts the program into bin/, its icon into the hicolor theme and a desktop
-# entry into share/applications; `cpack -G DEB` packs the same files for Debian. The program keeps
-# its settings beside its executable, so an installed copy reads its settings from bin/ and cannot
-# save there unless the user may write that folder (README, "Installing").
+# `cmake --install` puts the program into bin/, its icon into the hicolor theme, a desktop entry
+# into share/applications and its documentation into share/doc/velumar and share/man;
+# `cpack -G DEB` packs the same files for Debian. The program keeps its settings beside its
+# executable, so an installed copy reads its settings from bin/ and cannot save there unless the
+# user may write that folder (README, "Installing").
 # =================================================================================================
 include(GNUInstallDirs)
 
@@ -17,6 +18,38 @@ endforeach()
 install(FILES packaging/quorvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velumar)
 
+# Debian's layout for the rest of the documentation: the copyright file as it is, the changelog
+# and the manual page compressed with gzip -9n (no name, no time stamp), as lintian expects.
+if(UNIX AND NOT APPLE)
+    find_program(VELUMAR_GZIP gzip REQUIRED)
+    set(VELUMAR_GZIPPED_DOCS "")
+    foreach(document IN ITEMS changelog Quorvel.1)
+        set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document})
+        set(plain ${CMAKE_CURRENT_BINARY_DIR}/packaging/${document})
+        add_custom_command(OUTPUT ${plain}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${plain}
+            COMMAND ${VELUMAR_GZIP} -9nf ${plain}
+            DEPENDS ${source}
+            VERBATIM)
+        list(APPEND VELUMAR_GZIPPED_DOCS ${plain}.gz)
+    endforeach()
+    add_custom_target(velumar_gzipped_docs ALL DEPENDS ${VELUMAR_GZIPPED_DOCS})
+    install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velumar)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/Quorvel.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    # The package's version comes from project(); its changelog must have an entry for it.
+    file(STRINGS packaging/changelog VELUMAR_CHANGELOG_TOP LIMIT_COUNT 1)
+    string(REGEX REPLACE "^velumar \\(([^)]*)\\).*" "\\1" VELUMAR_CHANGELOG_VERSION
+           "${VELUMAR_CHANGELOG_TOP}")
+    if(NOT VELUMAR_CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "packaging/changelog: the latest entry is for "
+                "\"${VELUMAR_CHANGELOG_VERSION}\", the project is version ${PROJECT_VERSION}: "
+                "add an entry for ${PROJECT_VERSION} at the top.")
+    endif()
+endif()
+
 # Desktops ignore an entry they cannot parse, silently: check it with the suite.
 find_program(VELUMAR_DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(BUILD_TESTING AND VELUMAR_DESKTOP_FILE_VALIDATE)
@@ -25,14 +58,31 @@ if(BUILD_TESTING AND VELUMAR_DESKTOP_FILE_VALIDATE)
     set_tests_properties(desktop_entry PROPERTIES LABELS packaging)
 endif()
 
+# The Maintainer field of the Debian package. Whoever builds packages for others sets their own.
+set(VELUMAR_PACKAGE_MAINTAINER "Velumar maintainers <maintainers@velumar.example>" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\"")
+if(NOT VELUMAR_PACKAGE_MAINTAINER MATCHES "^[^<>@]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$")
+    message(FATAL_ERROR "VELUMAR_PACKAGE_MAINTAINER must read \"Name <user@host.domain>\", "
+            "not \"${VELUMAR_PACKAGE_MAINTAINER}\"")
+endif()
+
 set(CPACK_PACKAGE_NAME velumar)
 set(CPACK_PACKAGE_VENDOR "Velumar")
-set(CPACK_PACKAGE_CONTACT "Velumar maintainers <velumar@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VELUMAR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sends the song on the air to an event receiver")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Velumar watches the current song file that a radio playout program keeps up to date and "
-    "sends each new title to an event receiver as an HTTP GET request. One small window holds "
-    "the receiver's address and the file's path; a tray icon keeps it at hand.")
+# Wrapped by hand: the Debian control file keeps the lines as they are, and lintian wants them
+# within 80 columns. An empty line starts a paragraph.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Velumar runs on the on-air computer of a radio station. The playout program
+keeps a plain text file up to date with the song on the air; Velumar polls
+that file once a second and, each time the song changes, sends its title to
+an event receiver (any HTTP server) as a GET request with a query string.
+The DJ can also send a short message by hand.
+
+One small window holds the receiver's host and port, the song file's path and
+a status line with a coloured lamp that shows the receiver's answer; a tray
+icon keeps the program at hand while the window is hidden. The settings are
+kept in an XML file.]=])
 set(CPACK_STRIP_FILES ON)
 if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
