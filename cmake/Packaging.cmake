@@ -58,6 +58,20 @@ if(BUILD_TESTING AND VELUMAR_DESKTOP_FILE_VALIDATE)
     set_tests_properties(desktop_entry PROPERTIES LABELS packaging)
 endif()
 
+# The package as this build folder packs it, checked by Debian's package checker. cpack writes
+# into a folder of its own, so the build folder stays as the other tests expect it. A sanitizer
+# build packs the same files, so it is checked once, in the normal build.
+find_program(VELUMAR_LINTIAN lintian)
+if(BUILD_TESTING AND VELUMAR_LINTIAN AND UNIX AND NOT APPLE AND NOT VELUMAR_SANITIZE)
+    add_test(NAME lintian COMMAND ${CMAKE_COMMAND}
+             -D CPACK=${CMAKE_CPACK_COMMAND}
+             -D LINTIAN=${VELUMAR_LINTIAN}
+             -D CONFIG=${CMAKE_CURRENT_BINARY_DIR}/CPackConfig.cmake
+             -D PACKAGE_DIR=${CMAKE_CURRENT_BINARY_DIR}/lintian-package
+             -P ${CMAKE_CURRENT_LIST_DIR}/LintPackage.cmake)
+    set_tests_properties(lintian PROPERTIES LABELS packaging TIMEOUT 300)
+endif()
+
 # The Maintainer field of the Debian package. Whoever builds packages for others sets their own.
 set(VELUMAR_PACKAGE_MAINTAINER "Velumar maintainers <maintainers@velumar.example>" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\"")
