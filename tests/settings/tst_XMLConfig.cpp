@@ -1,9 +1,10 @@
 #include "settings/AtomicFile.h"
 #include "settings/UC_XMLConfig.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestFiles.h"
-#include <QDir>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -11,14 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
+#include <cstdlib>
 #include <functional>
-#include <grp.h>
 #include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -57,50 +59,53 @@ QByteArray encode(const QString& text, const QByteArray& encoding) {
     return text.toUtf8();
 }
 
-constexpr uid_t Nobody = 65534;
-
-// Runs body in a child process and returns what it reports. When the tests run as root the
-// child first becomes "nobody", so that file permissions are enforced on it.
-QByteArray inChild(const std::function<QByteArray()>& body, bool unprivileged) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "<pipe failed>";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        QByteArray report;
-        if (unprivileged && ::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
-            report = "<cannot drop privileges>";
-        } else {
-            try {
-                report = body();
-            } catch (const std::exception& error) {
-                report = QByteArray("<unexpected error> ") + error.what();
-            }
-        }
-        const ssize_t written = ::write(channel[1], report.constData(), report.size());
-        ::_exit(written == report.size() ? 0 : 1);
-    }
-    ::close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status))
-        report += "<child died>";
-    return report;
-}
-
 // What a failing save reports from a child: its error and whether the store stays modified.
 QByteArray saveReport(TXMLConfig& store) {
     const QString error = errorOf([&] { store.Save(); });
     return error.toUtf8() + (store.Modified() ? " | modified" : " | not modified");
 }
+
+// The exit code of a child that ends itself right before the rename of a save.
+constexpr int CutOffBeforeRename = 77;
+
+// What the tests do in a child process of their own (see ChildProcess): as another user, under a
+// file size limit, or dying in the middle of a save.
+const QList<ChildProcess::Part> ChildParts{
+    {"load", [](const QString& file) { return errorOf([&] { TXMLConfig store(file); }).toUtf8(); }},
+    {"save",
+     [](const QString& file) {
+         TXMLConfig store(file);
+         store.WriteString("A", "k", "2");
+         return saveReport(store);
+     }},
+#ifdef Q_OS_UNIX
+    {"save beyond a file size limit",
+     [](const QString& file) {
+         // A file size limit makes the write fail part-way, as a full disk would.
+         ::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{100, 100};
+         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+             return QByteArray("<setrlimit failed>");
+         TXMLConfig store(file);
+         store.WriteString("A", "k", QString(1000, u'x'));
+         return saveReport(store);
+     }},
+#endif
+    {"save cut off before the rename",
+     [](const QString& file) {
+         // Ends at once, as a killed process would: no destructor removes the temporary file.
+         writeFileAtomically(file, "<Configuration><A k=\"2\"/></Configuration>",
+                             [] { std::_Exit(CutOffBeforeRename); });
+         return QByteArray("<not cut off before the rename>");
+     }},
+};
+
+#ifdef Q_OS_UNIX
+// rwxr-xr-x: every user may look into the folder (the unprivileged child among them).
+constexpr QFile::Permissions OpenFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther;
+#endif
 
 } // namespace
 
@@ -256,6 +261,9 @@ void TestXMLConfig::backupThatCannotBeMadeDoesNotStopTheSave() {
 }
 
 void TestXMLConfig::saveThroughSymbolicLinkReplacesTheTarget() {
+#ifndef Q_OS_UNIX
+    QSKIP("QFile::link makes a shell shortcut on Windows, not a symbolic link");
+#endif
     const QString target = path("real.xml");
     writeFile(target, "<Configuration><A k=\"1\"/></Configuration>");
     QVERIFY(QFile::link(target, path()));
@@ -267,15 +275,19 @@ void TestXMLConfig::saveThroughSymbolicLinkReplacesTheTarget() {
 }
 
 void TestXMLConfig::unreadableFileFailsTheLoad() {
+#ifdef Q_OS_UNIX
     const QByteArray original = "<Configuration><A k=\"1\"/></Configuration>";
     writeFile(path(), original);
     QVERIFY(QFile::setPermissions(path(), QFile::WriteOwner)); // no read permission at all
-    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
-    const QByteArray report =
-        inChild([&] { return errorOf([&] { TXMLConfig store(path()); }).toUtf8(); }, true);
-    QCOMPARE(QString::fromUtf8(report),
+    QVERIFY(QFile::setPermissions(m_dir->path(), OpenFolder));
+    const ChildProcess::Outcome child =
+        ChildProcess::run("load", path(), ChildProcess::User::Unprivileged);
+    QCOMPARE(QString::fromUtf8(child.report),
              "Cannot read \"" + path() + "\": Permission denied\r\nLine: 0\r\n");
     QCOMPARE(readFile(path()), original);
+#else
+    QSKIP("Only an access control list makes a file unreadable on Windows; Qt sets none");
+#endif
 }
 
 void TestXMLConfig::roundTripKeepsEncodingAndUnknownContent_data() {
@@ -596,22 +608,23 @@ void TestXMLConfig::readOnlyFileFailsTheSave() {
     QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     TXMLConfig store(path());
     store.WriteString("A", "k", "2");
-    QCOMPARE(errorOf([&] { store.Save(); }), "Cannot write \"" + path() + "\": Permission denied");
+    QCOMPARE(errorOf([&] { store.Save(); }),
+             "Cannot write \"" + QDir::toNativeSeparators(path()) + "\": Permission denied");
     QVERIFY(store.Modified());
     QCOMPARE(readFile(path()), original);
     QCOMPARE(strayFiles(m_dir->path(), {"Quorvel.xml", "Quorvel.xml.bak"}), QStringList());
 
     // Once writable again, the same store saves, and the file keeps its permissions.
     QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions permissions = QFile::permissions(path()); // rw-r----- on Unix
     store.Save();
     QVERIFY(!store.Modified());
     QCOMPARE(readFile(path()), QByteArray("<Configuration><A k=\"2\"/></Configuration>"));
-    struct stat status {};
-    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &status), 0);
-    QCOMPARE(status.st_mode & 0777, 0640u);
+    QCOMPARE(QFile::permissions(path()), permissions);
 }
 
 void TestXMLConfig::readOnlyFolderFailsTheSave() {
+#ifdef Q_OS_UNIX
     // The folder belongs to root (or to the test's user) and is read-only; the file itself may
     // be written by the child that saves, so only the folder stands in the way.
     const QString folder = m_dir->filePath("ro");
@@ -619,59 +632,46 @@ void TestXMLConfig::readOnlyFolderFailsTheSave() {
     const QString file = folder + "/Quorvel.xml";
     const QByteArray original = "<Configuration><A k=\"1\"/></Configuration>";
     writeFile(file, original);
-    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
-    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
-    if (::geteuid() == 0)
-        QVERIFY(::chown(QFile::encodeName(file).constData(), Nobody, Nobody) == 0);
+    QVERIFY(QFile::setPermissions(m_dir->path(), OpenFolder));
+    QVERIFY(QFile::setPermissions(folder, OpenFolder & ~QFile::WriteOwner)); // r-xr-xr-x
+    if (::geteuid() == 0) {
+        const auto nobody = ChildProcess::NobodyId;
+        QVERIFY(::chown(QFile::encodeName(file).constData(), nobody, nobody) == 0);
+    }
 
-    const QByteArray report = inChild(
-        [&] {
-            TXMLConfig store(file);
-            store.WriteString("A", "k", "2");
-            return saveReport(store);
-        },
-        true);
-    QCOMPARE(QString::fromUtf8(report),
+    const ChildProcess::Outcome child =
+        ChildProcess::run("save", file, ChildProcess::User::Unprivileged);
+    QCOMPARE(QString::fromUtf8(child.report),
              "Cannot write \"" + file + "\": Permission denied | modified");
     QCOMPARE(readFile(file), original);
     QCOMPARE(strayFiles(folder, {"Quorvel.xml"}), QStringList());
-    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QVERIFY(QFile::setPermissions(folder, OpenFolder));
+#else
+    QSKIP("Windows ignores a folder's read-only attribute; only an access control list refuses "
+          "new files there");
+#endif
 }
 
 void TestXMLConfig::fullDiskFailsTheSaveAndKeepsTheOldFile() {
-    // A file size limit makes the write fail part-way, as a full disk would.
+#ifdef Q_OS_UNIX
     const QByteArray original = "<Configuration><A k=\"1\"/></Configuration>";
     writeFile(path(), original);
-    const QByteArray report = inChild(
-        [&] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{100, 100};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return QByteArray("<setrlimit failed>");
-            TXMLConfig store(path());
-            store.WriteString("A", "k", QString(1000, u'x'));
-            return saveReport(store);
-        },
-        false);
-    QCOMPARE(QString::fromUtf8(report),
+    const ChildProcess::Outcome child = ChildProcess::run("save beyond a file size limit", path());
+    QCOMPARE(QString::fromUtf8(child.report),
              "Cannot write \"" + path() + "\": File too large | modified");
     QCOMPARE(readFile(path()), original);
     QCOMPARE(strayFiles(m_dir->path(), {"Quorvel.xml", "Quorvel.xml.bak"}), QStringList());
+#else
+    QSKIP("Windows has no file size limit to stand in for a full disk");
+#endif
 }
 
 void TestXMLConfig::saveInterruptedBeforeRenameLeavesOldFileWhole() {
     const QByteArray original = "<Configuration><A k=\"1\"/></Configuration>";
     writeFile(path(), original);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Killed after the new contents are written and flushed, before they take the name.
-        writeFileAtomically(path(), "<Configuration><A k=\"2\"/></Configuration>",
-                            [] { ::raise(SIGKILL); });
-        ::_exit(0);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    // Cut off after the new contents are written and flushed, before they take the name.
+    QCOMPARE(ChildProcess::run("save cut off before the rename", path()).exitCode,
+             CutOffBeforeRename);
 
     QCOMPARE(readFile(path()), original);
     TXMLConfig store(path());
@@ -707,5 +707,15 @@ void TestXMLConfig::defaultFileName() {
              QCoreApplication::applicationDirPath() + "/tst_XMLConfig.xml");
 }
 
-QTEST_GUILESS_MAIN(TestXMLConfig)
+// As QTEST_GUILESS_MAIN, but a child process started by a test runs its part instead.
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (const std::optional<int> exitCode = ChildProcess::runPartIfChild(ChildParts))
+        return *exitCode;
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestXMLConfig test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_XMLConfig.moc"

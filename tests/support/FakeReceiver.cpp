@@ -1,13 +1,13 @@
 #include "FakeReceiver.h"
 
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
 #include <algorithm>
-#include <arpa/inet.h>
-#include <cerrno>
 #include <chrono>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -16,64 +16,19 @@ constexpr int PollSliceMs = 20;
 constexpr qsizetype MaxRequestBytes = 64 * 1024;
 constexpr int RequestReadMs = 5000;
 
-using Clock = std::chrono::steady_clock;
-
-// Waits for the events on fd for at most ms; the poll revents, 0 on time-out.
-short pollFor(int fd, short events, int ms) {
-    pollfd entry{fd, events, 0};
-    const int ready = ::poll(&entry, 1, ms);
-    return ready > 0 ? entry.revents : 0;
-}
-
-int bindLoopback(FakeReceiver::Family family, quint16& port) {
-    const bool v6 = family == FakeReceiver::Family::IPv6;
-    const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_storage address{};
-    socklen_t length = 0;
-    if (v6) {
-        auto* in6 = reinterpret_cast<sockaddr_in6*>(&address);
-        in6->sin6_family = AF_INET6;
-        in6->sin6_addr = in6addr_loopback;
-        length = sizeof(sockaddr_in6);
-    } else {
-        auto* in4 = reinterpret_cast<sockaddr_in*>(&address);
-        in4->sin_family = AF_INET;
-        in4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        length = sizeof(sockaddr_in);
-    }
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    port = ntohs(v6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
-                    : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-    return fd;
-}
-
 } // namespace
 
 FakeReceiver::FakeReceiver(Family family) : m_family(family) {
-    m_listenFd = bindLoopback(family, m_port);
-    if (m_listenFd >= 0 && ::listen(m_listenFd, 16) != 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
-    }
-    if (m_listenFd < 0) {
-        m_port = 0;
-        return;
-    }
-    m_thread = std::thread([this] { run(); });
+    // The server is made on the thread that serves it, so that its sockets belong to that thread.
+    m_thread.reset(QThread::create([this] { listenAndRun(); }));
+    m_thread->start();
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_started; });
 }
 
 FakeReceiver::~FakeReceiver() {
     m_stop = true;
-    if (m_thread.joinable())
-        m_thread.join();
-    if (m_listenFd >= 0)
-        ::close(m_listenFd);
+    m_thread->wait();
 }
 
 QString FakeReceiver::hostText() const {
@@ -102,24 +57,36 @@ int FakeReceiver::connectionCount() const {
 
 bool FakeReceiver::waitForRequests(int n, int ms) const {
     std::unique_lock lock(m_mutex);
-    return m_requestArrived.wait_for(lock, std::chrono::milliseconds(ms),
-                                     [&] { return m_requests.size() >= n; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                              [&] { return m_requests.size() >= n; });
 }
 
 quint16 FakeReceiver::unusedPort() {
-    quint16 port = 0;
-    const int fd = bindLoopback(Family::IPv4, port);
-    if (fd >= 0)
-        ::close(fd);
-    return port;
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
 
-void FakeReceiver::run() {
+void FakeReceiver::listenAndRun() {
+    QTcpServer server;
+    const bool listening = server.listen(
+        m_family == Family::IPv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, 0);
+    {
+        std::lock_guard lock(m_mutex);
+        m_listening = listening;
+        m_port = listening ? server.serverPort() : 0;
+        m_started = true;
+    }
+    m_changed.notify_all();
+    if (listening)
+        run(server);
+}
+
+void FakeReceiver::run(QTcpServer& server) {
     while (!m_stop) {
-        if (!(pollFor(m_listenFd, POLLIN, PollSliceMs) & POLLIN))
+        if (!server.hasPendingConnections() && !server.waitForNewConnection(PollSliceMs))
             continue;
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
+        const std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        if (!socket)
             continue;
         QList<Step> steps;
         {
@@ -127,109 +94,81 @@ void FakeReceiver::run() {
             ++m_connections;
             steps = m_steps;
         }
-        serve(fd, steps);
-    }
+        serve(*socket, steps);
+    } // a socket still open is closed (FIN) by its destructor
 }
 
-void FakeReceiver::serve(int fd, const QList<Step>& steps) {
-    const QByteArray request = readRequest(fd);
+void FakeReceiver::serve(QTcpSocket& socket, const QList<Step>& steps) {
+    const QByteArray request = readRequest(socket);
     {
         std::lock_guard lock(m_mutex);
         m_requests.append(request);
     }
-    m_requestArrived.notify_all();
+    m_changed.notify_all();
 
     for (const Step& step : steps) {
         if (m_stop)
             break;
         switch (step.kind) {
         case Step::Kind::Send:
-            if (!sendAll(fd, step.bytes)) {
-                ::close(fd);
+            if (!sendAll(socket, step.bytes))
                 return;
-            }
             break;
         case Step::Kind::Wait:
             pause(step.ms);
             break;
         case Step::Kind::Silent:
-            waitForPeerClose(fd);
-            ::close(fd);
+            waitForPeerClose(socket);
             return;
-        case Step::Kind::Reset: {
-            const linger abortive{1, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-            ::close(fd);
+        case Step::Kind::Reset:
+            resetConnection(socket);
             return;
-        }
         case Step::Kind::Close:
-            ::shutdown(fd, SHUT_WR);
-            ::close(fd);
+            socket.disconnectFromHost();
             return;
         }
     }
-    ::shutdown(fd, SHUT_WR);
-    ::close(fd);
+    socket.disconnectFromHost();
 }
 
-QByteArray FakeReceiver::readRequest(int fd) {
+QByteArray FakeReceiver::readRequest(QTcpSocket& socket) {
     QByteArray request;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(RequestReadMs);
-    while (!m_stop && Clock::now() < deadline && request.size() < MaxRequestBytes) {
-        if (!(pollFor(fd, POLLIN, PollSliceMs) & (POLLIN | POLLHUP | POLLERR)))
-            continue;
-        char chunk[4096];
-        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
-        if (got <= 0) {
-            if (got < 0 && errno == EINTR)
-                continue;
-            break; // the client closed or reset
-        }
-        request.append(chunk, got);
+    const QDeadlineTimer deadline(RequestReadMs);
+    while (!m_stop && !deadline.hasExpired() && request.size() < MaxRequestBytes) {
+        socket.waitForReadyRead(PollSliceMs);
+        request += socket.readAll(); // Qt keeps what came before a close
         const qsizetype end = request.indexOf("\r\n\r\n");
         if (end >= 0) {
             request.truncate(end + 4);
             break;
         }
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            break; // the client closed or reset
     }
     return request;
 }
 
-bool FakeReceiver::sendAll(int fd, const QByteArray& bytes) {
-    qsizetype sent = 0;
-    while (sent < bytes.size()) {
-        if (m_stop)
+bool FakeReceiver::sendAll(QTcpSocket& socket, const QByteArray& bytes) {
+    if (socket.write(bytes) != bytes.size())
+        return false;
+    while (socket.bytesToWrite() > 0) {
+        // The client may go away mid-way, as a failing client does.
+        if (m_stop || socket.state() == QAbstractSocket::UnconnectedState)
             return false;
-        const short events = pollFor(fd, POLLOUT, PollSliceMs);
-        if (events & (POLLERR | POLLHUP))
-            return false;
-        if (!(events & POLLOUT))
-            continue;
-        const ssize_t n =
-            ::send(fd, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                continue;
-            return false; // the client went away, as a failing client may
-        }
-        sent += n;
+        socket.waitForBytesWritten(PollSliceMs);
     }
-    return true;
+    return socket.state() != QAbstractSocket::UnconnectedState;
 }
 
 void FakeReceiver::pause(int ms) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    while (!m_stop && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, PollSliceMs)));
+    const QDeadlineTimer deadline(ms);
+    while (!m_stop && !deadline.hasExpired())
+        QThread::msleep(std::clamp(deadline.remainingTime(), qint64(1), qint64(PollSliceMs)));
 }
 
-void FakeReceiver::waitForPeerClose(int fd) {
-    while (!m_stop) {
-        if (!(pollFor(fd, POLLIN, PollSliceMs) & (POLLIN | POLLHUP | POLLERR)))
-            continue;
-        char chunk[4096];
-        const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
-        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            return;
+void FakeReceiver::waitForPeerClose(QTcpSocket& socket) {
+    while (!m_stop && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.waitForReadyRead(PollSliceMs);
+        socket.readAll();
     }
 }

@@ -6,15 +6,19 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
+
+class QTcpServer;
+class QTcpSocket;
+class QThread;
 
 // A fake event receiver for tests: a TCP server on the loopback address, on a free port, that
 // records the raw bytes of every request and answers each connection with scripted raw bytes.
 //
-// It runs on a std::thread of its own with plain blocking sockets, because the HTTP client under
-// test blocks the test's thread (no Qt event loop runs meanwhile). Connections are served one
-// after another, in the order they arrive; every connection gets the same script.
+// It runs on a thread of its own with Qt's blocking socket calls (waitFor...), because the HTTP
+// client under test blocks the test's thread (no Qt event loop runs meanwhile). Connections are
+// served one after another, in the order they arrive; every connection gets the same script.
 //
 // For each connection the receiver first reads the request up to and including the empty line
 // that ends its headers (or until the client closes, or 64 KiB, or 5 s), records those bytes,
@@ -67,7 +71,7 @@ public:
     FakeReceiver(const FakeReceiver&) = delete;
     FakeReceiver& operator=(const FakeReceiver&) = delete;
 
-    bool isListening() const { return m_listenFd >= 0; }
+    bool isListening() const { return m_listening; }
     quint16 port() const { return m_port; }
     // "8181"-style text of port().
     QString portText() const { return QString::number(m_port); }
@@ -92,23 +96,28 @@ public:
     static quint16 unusedPort();
 
 private:
-    void run();
-    void serve(int fd, const QList<Step>& steps);
-    QByteArray readRequest(int fd);
-    bool sendAll(int fd, const QByteArray& bytes);
+    // These run on the receiver's thread, which owns the server and every connection.
+    void listenAndRun();
+    void run(QTcpServer& server);
+    void serve(QTcpSocket& socket, const QList<Step>& steps);
+    QByteArray readRequest(QTcpSocket& socket);
+    bool sendAll(QTcpSocket& socket, const QByteArray& bytes);
     void pause(int ms);
-    void waitForPeerClose(int fd);
+    void waitForPeerClose(QTcpSocket& socket);
+    // Closes with RST. Qt has no call for it: one file per platform (FakeReceiver_posix.cpp).
+    static void resetConnection(QTcpSocket& socket);
 
     Family m_family;
-    int m_listenFd = -1;
+    bool m_listening = false;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
 
     mutable std::mutex m_mutex;
-    mutable std::condition_variable m_requestArrived;
+    mutable std::condition_variable m_changed; // started listening (or failed); a request came
+    bool m_started = false;
     QList<Step> m_steps;
     QList<QByteArray> m_requests;
     int m_connections = 0;
 
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -38,13 +38,17 @@ public:
     quint16 port() const { return m_port.toUShort(); }
     bool listening() const { return !m_port.isEmpty(); }
 
-    // The next line the receiver prints, without its line end; empty after 5 s of silence.
+    // The next line the receiver prints, without its line end (CR LF from a Windows C runtime);
+    // empty after 5 s of silence.
     QString nextLine() {
         while (!m_process.canReadLine()) {
             if (!m_process.waitForReadyRead(5000))
                 return {};
         }
-        return QString::fromUtf8(m_process.readLine()).chopped(1);
+        QByteArray line = m_process.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        return QString::fromUtf8(line);
     }
 
 private:

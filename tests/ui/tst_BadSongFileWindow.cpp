@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace WindowTest;
 
@@ -121,16 +123,21 @@ void BadSongFileWindowTest::badFiles() {
     QFETCH(QString, title);
     QFETCH(QString, status);
 
-    if (kind == "device") {
-        m_form->ui->EditTextFile->setText(QStringLiteral("/dev/zero"));
-    } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(m_songPath).constData(), 0600), 0);
+    if (kind == "device" || kind == "fifo") {
+#ifdef Q_OS_UNIX
+        if (kind == "device")
+            m_form->ui->EditTextFile->setText(QStringLiteral("/dev/zero"));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(m_songPath).constData(), 0600), 0);
+#else
+        QSKIP("No endless device or FIFO with a path on Windows");
+#endif
     } else {
         TestFiles::writeFile(m_songPath, bytes);
         if (kind == "unreadable") {
-            if (::geteuid() == 0)
-                QSKIP("root reads any file");
             QVERIFY(QFile::setPermissions(m_songPath, {}));
+            if (QFile(m_songPath).open(QIODevice::ReadOnly))
+                QSKIP("This user reads the file anyway (root; Windows has only a read-only flag)");
         }
     }
     m_form->SetStatus(QString(), 1);

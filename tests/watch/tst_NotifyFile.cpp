@@ -1,14 +1,18 @@
 #include "watch/UP_NotifyFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
 #include <stdexcept>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +24,16 @@ bool writeFile(const QString& path, const QByteArray& bytes,
     return f.open(QIODevice::WriteOnly | mode) && f.write(bytes) == bytes.size();
 }
 
+// A last-write time for the fixtures, in milliseconds since 1970.
+constexpr qint64 SomeTime = Q_INT64_C(1700000000000);
+
 // Sets the last-write time explicitly, so a test never depends on the clock ticking.
-bool setMTime(const QString& path, time_t seconds, long nanoseconds) {
-    const timespec times[2] = {{0, UTIME_OMIT}, {seconds, nanoseconds}};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+bool setMTime(const QString& path, qint64 msecsSinceEpoch) {
+    QFile file(path);
+    // Opened for writing: Windows sets a file's times only through a handle that may write.
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch),
+                            QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -34,6 +44,7 @@ private slots:
     void init();
     void freshComponentIsIdle();
     void fileInfoOfMissingPathIsAllZero();
+    void lastWriteTimeAtFullResolution();
     void noChangeNoEvent();
     void appendRaisesOnce();
     void sameSizeRewrite();
@@ -55,7 +66,7 @@ void tst_NotifyFile::init() {
     QVERIFY(tmp.isValid());
     song = tmp.filePath(u"CurrentSong.txt"_s);
     QVERIFY(writeFile(song, "First\r\n"));
-    QVERIFY(setMTime(song, 1700000000, 0));
+    QVERIFY(setMTime(song, SomeTime));
 }
 
 void tst_NotifyFile::freshComponentIsIdle() {
@@ -78,11 +89,32 @@ void tst_NotifyFile::fileInfoOfMissingPathIsAllZero() {
     QCOMPARE(GetFileInfo(tmp.filePath(u"missing"_s)), TFileInfo{});
     QCOMPARE(GetFileInfo(QString()), TFileInfo{});
 
-    QVERIFY(setMTime(song, 1700000000, 123456789));
     const TFileInfo info = GetFileInfo(song);
     QVERIFY(info.Exists);
     QCOMPARE(info.Size, quint64(7));
-    QCOMPARE(info.LastWriteTime, Q_INT64_C(1700000000123456789));
+    QVERIFY(info.LastWriteTime != 0);
+}
+
+void tst_NotifyFile::lastWriteTimeAtFullResolution() {
+#ifdef Q_OS_LINUX
+    // Qt sets file times in milliseconds only; the entry holds nanoseconds.
+    const auto setNanoseconds = [this](long nanoseconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, nanoseconds}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(song).constData(), times, 0) == 0;
+    };
+    QVERIFY(setNanoseconds(123456789));
+    QCOMPARE(GetFileInfo(song).LastWriteTime, Q_INT64_C(1700000000123456789));
+
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    QVERIFY(writeFile(song, "Other\r\n"));
+    QVERIFY(setNanoseconds(123456790)); // one nanosecond later is a change
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+#else
+    QSKIP("The entry's time is in the platform's own unit (nanoseconds on Linux)");
+#endif
 }
 
 void tst_NotifyFile::noChangeNoEvent() {
@@ -100,7 +132,7 @@ void tst_NotifyFile::appendRaisesOnce() {
     QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
 
     QVERIFY(writeFile(song, "Second\r\n", QIODevice::Append));
-    QVERIFY(setMTime(song, 1700000000, 0)); // only the size tells
+    QVERIFY(setMTime(song, SomeTime)); // only the size tells
     watcher.TimerTick();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<QObject*>(), &watcher);
@@ -114,13 +146,13 @@ void tst_NotifyFile::sameSizeRewrite() {
     QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
 
     QVERIFY(writeFile(song, "Other\r\n"));
-    QVERIFY(setMTime(song, 1700000000, 1)); // one nanosecond later is a change
+    QVERIFY(setMTime(song, SomeTime + 1)); // one millisecond later is a change
     watcher.TimerTick();
     QCOMPARE(spy.count(), 1);
 
     // Same size and the same time again: there is nothing to see in the entry.
     QVERIFY(writeFile(song, "Third\r\n"));
-    QVERIFY(setMTime(song, 1700000000, 1));
+    QVERIFY(setMTime(song, SomeTime + 1));
     watcher.TimerTick();
     QCOMPARE(spy.count(), 1);
 }
@@ -132,7 +164,7 @@ void tst_NotifyFile::severalChangesInOneIntervalGiveOneEvent() {
 
     QVERIFY(writeFile(song, "A", QIODevice::Append));
     QVERIFY(writeFile(song, "BC", QIODevice::Append));
-    QVERIFY(setMTime(song, 1700000100, 0));
+    QVERIFY(setMTime(song, SomeTime + 100000));
     watcher.TimerTick();
     watcher.TimerTick();
     QCOMPARE(spy.count(), 1);
@@ -150,7 +182,7 @@ void tst_NotifyFile::deleteAndRecreate() {
 
     // The same content and time as before the delete: existence alone is the change.
     QVERIFY(writeFile(song, "First\r\n"));
-    QVERIFY(setMTime(song, 1700000000, 0));
+    QVERIFY(setMTime(song, SomeTime));
     watcher.TimerTick();
     watcher.TimerTick();
     QCOMPARE(spy.count(), 2);
