@@ -91,8 +91,11 @@ velumar_wine_start() {
         wineserver -w
         touch "$WINEPREFIX/.velumar-ready"
     fi
-    # One server for all the tests instead of one per test.
+    # One server for all the tests instead of one per test, and Wine's background programs
+    # (services, the desktop with its tray) started now: started by the first test, they would
+    # keep its output open and ctest would wait for them.
     wineserver -p >/dev/null 2>&1 || true
+    wine wineboot >/dev/null 2>&1 </dev/null || true
 }
 
 velumar_wine_stop() {

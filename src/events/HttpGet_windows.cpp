@@ -13,8 +13,15 @@ SocketWait waitForSocket(qintptr descriptor, int ms) {
         return SocketWait::Broken;
     if (ready == 0)
         return SocketWait::TimedOut;
-    // Winsock keeps no pending error for a reset: a peek tells. Bytes that arrived before the
-    // reset are seen first; the reset shows once they are read.
+    // A reset may show as the socket's pending error, or only to the next receive: both are
+    // asked before Qt reads, since Qt reports a reset as an ordinary close. Bytes that arrived
+    // before the reset are seen first; the reset shows once they are read.
+    int pending = 0;
+    int length = sizeof pending;
+    if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &length) !=
+            0 ||
+        pending != 0)
+        return SocketWait::Broken;
     char byte = 0;
     if (::recv(socket, &byte, 1, MSG_PEEK) == SOCKET_ERROR) {
         const int error = ::WSAGetLastError();

@@ -16,20 +16,9 @@ std::wstring nativePath(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
-QString systemMessage(DWORD error) {
-    wchar_t* buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    QString message = length > 0 ? QString::fromWCharArray(buffer, int(length)).trimmed()
-                                 : QStringLiteral("Windows error %1").arg(error);
-    ::LocalFree(buffer);
-    return message;
-}
-
 [[noreturn]] void fail(const QString& path, DWORD error) {
     const QString message = QStringLiteral("Cannot write \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), systemMessage(error));
+                                .arg(QDir::toNativeSeparators(path), qt_error_string(int(error)));
     throw std::runtime_error(message.toStdString());
 }
 

@@ -11,6 +11,17 @@ const QByteArray Tail = "Accept: text/html, */*\r\n"
                         "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"
                         "\r\n";
 
+// The bytes of Windows' conversion to code page 20127 there, of our own best fit elsewhere.
+QByteArray onWindowsOrElse(const char* windows, const char* elsewhere) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(elsewhere);
+    return QByteArray(windows);
+#else
+    Q_UNUSED(windows);
+    return QByteArray(elsewhere);
+#endif
+}
+
 } // namespace
 
 class TestHttpRequest : public QObject {
@@ -101,7 +112,8 @@ void TestHttpRequest::buildsRequest_data() {
         << QByteArray("GET /?title=a%0D%0AX-Evil: 1%0D%0A%0D%0Ab&c HTTP/1.1\r\nHost: h:1\r\n");
     QTest::newRow("non-ASCII title, one byte each")
         << QString::fromUtf8("http://h:1/?title=Coração – “Olá” 日本 😀") << "h" << false << 1
-        << QByteArray("GET /?title=Coracao - \"Ola\" ?? ? HTTP/1.1\r\nHost: h:1\r\n");
+        << QByteArray("GET /?title=Coracao - \"Ola\" ?? " + onWindowsOrElse("??", "?") +
+                      " HTTP/1.1\r\nHost: h:1\r\n");
 }
 
 void TestHttpRequest::buildsRequest() {
@@ -152,12 +164,16 @@ void TestHttpRequest::wireBytes_data() {
     QTest::newRow("accented letters keep their base")
         << QString::fromUtf8("éèçÃñÜÅ") << QByteArray("eecAnUA");
     QTest::newRow("compatibility forms") << QString::fromUtf8("Ｋ²") << QByteArray("K2");
-    QTest::newRow("quotes") << QString::fromUtf8("‘’‚‛′“”„‟″") << QByteArray("'''''\"\"\"\"\"");
-    QTest::newRow("dashes") << QString::fromUtf8("‐‑‒–—―") << QByteArray("------");
+    // Windows' own conversion has fewer look-alikes than ours, a few others ("‚" as a comma, "…"
+    // as a full stop), and gives a "?" for each half of a pair outside the BMP.
+    QTest::newRow("quotes") << QString::fromUtf8("‘’‚‛′“”„‟″")
+                            << onWindowsOrElse("'',?'\"\"\"??", "'''''\"\"\"\"\"");
+    QTest::newRow("dashes") << QString::fromUtf8("‐‑‒–—―") << onWindowsOrElse("--?--?", "------");
     QTest::newRow("no-break space") << QString::fromUtf8("a\u00A0b") << QByteArray("a b");
-    QTest::newRow("no single base letter") << QString::fromUtf8("ßØﬁ½€…") << QByteArray("??????");
-    QTest::newRow("pair outside the BMP is one character")
-        << QString::fromUtf8("a😀b") << QByteArray("a?b");
+    QTest::newRow("no single base letter")
+        << QString::fromUtf8("ßØﬁ½€…") << onWindowsOrElse("?O???.", "??????");
+    QTest::newRow("pair outside the BMP")
+        << QString::fromUtf8("a😀b") << onWindowsOrElse("a??b", "a?b");
     QTest::newRow("lone surrogates")
         << QString(QChar(0xD800)) + "x" + QChar(0xDC00) << QByteArray("?x?");
     QTest::newRow("empty") << QString() << QByteArray();

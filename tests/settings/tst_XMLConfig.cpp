@@ -608,8 +608,13 @@ void TestXMLConfig::readOnlyFileFailsTheSave() {
     QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     TXMLConfig store(path());
     store.WriteString("A", "k", "2");
+#ifdef Q_OS_WIN
+    const QString reason = qt_error_string(5); // ERROR_ACCESS_DENIED, in the system's words
+#else
+    const QString reason = QStringLiteral("Permission denied");
+#endif
     QCOMPARE(errorOf([&] { store.Save(); }),
-             "Cannot write \"" + QDir::toNativeSeparators(path()) + "\": Permission denied");
+             "Cannot write \"" + QDir::toNativeSeparators(path()) + "\": " + reason);
     QVERIFY(store.Modified());
     QCOMPARE(readFile(path()), original);
     QCOMPARE(strayFiles(m_dir->path(), {"Quorvel.xml", "Quorvel.xml.bak"}), QStringList());

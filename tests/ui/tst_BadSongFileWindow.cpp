@@ -135,8 +135,8 @@ void BadSongFileWindowTest::badFiles() {
     } else {
         TestFiles::writeFile(m_songPath, bytes);
         if (kind == "unreadable") {
-            QVERIFY(QFile::setPermissions(m_songPath, {}));
-            if (QFile(m_songPath).open(QIODevice::ReadOnly))
+            if (!QFile::setPermissions(m_songPath, {}) ||
+                QFile(m_songPath).open(QIODevice::ReadOnly))
                 QSKIP("This user reads the file anyway (root; Windows has only a read-only flag)");
         }
     }

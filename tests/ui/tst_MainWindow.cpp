@@ -356,6 +356,10 @@ void MainWindowTest::browsePutsThePathUnquoted() {
     edit->setText(dir.filePath(QStringLiteral("On Air Folder/old.txt")));
     QString startFolder;
     QStringList filters;
+    // Qt's own dialog, which a test can drive; Windows' native one takes no orders from it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    const auto restore = qScopeGuard(
+        [] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -369,7 +373,7 @@ void MainWindowTest::browsePutsThePathUnquoted() {
 
     QCOMPARE(startFolder, QFileInfo(song).absolutePath());
     QCOMPARE(filters, (QStringList{"Text Files (*.txt)", "All Files (*)"}));
-    QCOMPARE(edit->text(), song);
+    QCOMPARE(edit->text(), QDir::toNativeSeparators(song));
     QCOMPARE(m_form->focusWidget(), edit);
 }
 
