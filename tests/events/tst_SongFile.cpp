@@ -81,9 +81,8 @@ void tst_SongFile::fixtures_data() {
     QTest::newRow("utf-8 with mark")
         << u"utf8_mark.txt"_s << QString::fromUtf16(u"Coração & Café\r\n")
         << QString::fromUtf16(u"Coração e Café");
-    QTest::newRow("utf-8 without mark read as 1252")
-        << u"utf8_no_mark.txt"_s << QString::fromUtf16(u"CoraÃ§Ã£o")
-        << QString::fromUtf16(u"CoraÃ§Ã£o");
+    QTest::newRow("utf-8 without mark") << u"utf8_no_mark.txt"_s << QString::fromUtf16(u"Coração")
+                                        << QString::fromUtf16(u"Coração");
     QTest::newRow("utf-16 le with mark")
         << u"utf16le_mark.txt"_s << QString::fromUtf16(u"Ça € 1\r\nB")
         << QString::fromUtf16(u"Ça € 1B");

@@ -42,6 +42,25 @@ void tst_SongText::decode_data() {
     QTest::newRow("1252: A0-FF as Latin-1")
         << bytes({0xA0, 0xC7, 0xE9, 0xFF}) << QString::fromUtf16(u"\u00A0Çéÿ");
     QTest::newRow("1252: one byte FE is no mark") << bytes({0xFE}) << QString::fromUtf16(u"þ");
+    // Without a mark: strict UTF-8 with a character beyond ASCII is UTF-8, anything else 8-bit.
+    QTest::newRow("utf-8 without mark") << QByteArray("Cora\xc3\xa7\xc3\xa3o M\xc3\xbcller")
+                                        << QString::fromUtf16(u"Coração Müller");
+    QTest::newRow("utf-8 without mark: 3 and 4 bytes, U+10FFFF")
+        << bytes({0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x8E, 0xB5, 0xF4, 0x8F, 0xBF, 0xBF})
+        << QString::fromUtf16(u"€\U0001F3B5\U0010FFFF");
+    QTest::newRow("near miss: lone E9") << QByteArray("Caf\xe9 au lait") << u"Café au lait"_s;
+    QTest::newRow("near miss: valid, then a lone E9")
+        << QByteArray("\xc3\xa7 caf\xe9") << QString::fromUtf16(u"Ã§ café");
+    QTest::newRow("near miss: truncated sequence at the end")
+        << QByteArray("\xc3\xa7 \xe2\x82") << QString::fromUtf16(u"Ã§ â\u201A");
+    QTest::newRow("near miss: overlong form of /")
+        << QByteArray("\xc3\xa7\xc0\xaf") << QString::fromUtf16(u"Ã§À¯");
+    QTest::newRow("near miss: overlong three-byte form")
+        << bytes({0xE0, 0x9F, 0xBF}) << QString::fromUtf16(u"àŸ¿");
+    QTest::newRow("near miss: CESU-8 surrogate pair")
+        << bytes({0xED, 0xA0, 0xBC, 0xED, 0xBE, 0xB5}) << QString::fromUtf16(u"í\u00A0¼í¾µ");
+    QTest::newRow("near miss: above U+10FFFF")
+        << bytes({0xF4, 0x90, 0x80, 0x80}) << QString::fromUtf16(u"ô\u0090€€");
     QTest::newRow("utf-8 mark dropped")
         << bytes({0xEF, 0xBB, 0xBF, 0xC3, 0x87, 'a'}) << QString::fromUtf16(u"Ça");
     QTest::newRow("utf-8 mark only") << bytes({0xEF, 0xBB, 0xBF}) << u""_s;
