@@ -122,7 +122,47 @@ QString decodeUtf16(QByteArrayView bytes, bool littleEndian) {
     return text;
 }
 
+// Where a bound at `end` cutting into UTF-16 stops instead: never after a high surrogate, whose
+// low half would lie beyond it.
+qsizetype utf16End(QByteArrayView head, qsizetype end, bool littleEndian) {
+    return QChar::isHighSurrogate(utf16UnitAt(head, end - 2, littleEndian)) ? end - 2 : end;
+}
+
+// Where a bound at `end` cutting into UTF-8 stops instead: before a well-formed sequence that
+// begins before it and ends after it. A lead byte whose sequence is not well formed even with
+// the bytes after the bound is 8-bit text (or U+FFFD) either way and stays.
+qsizetype utf8End(QByteArrayView head, qsizetype end, qsizetype textStart) {
+    for (qsizetype i = end - 1; i >= textStart && i >= end - 3; --i) {
+        if ((byteAt(head, i) & 0xC0) != 0x80)
+            return utf8SequenceAt(head, i) > end - i ? i : end;
+    }
+    return end;
+}
+
 } // namespace
+
+QByteArray withinBound(const QByteArray& head) {
+    if (head.size() <= MaxFileBytes)
+        return head;
+    // The bound falls between two UTF-16 code units after a two-byte mark.
+    static_assert(MaxFileBytes % 2 == 0);
+    qsizetype end = MaxFileBytes;
+    switch (markOf(head)) {
+    case Mark::Utf16Le:
+        end = utf16End(head, end, true);
+        break;
+    case Mark::Utf16Be:
+        end = utf16End(head, end, false);
+        break;
+    case Mark::Utf8:
+        end = utf8End(head, end, 3);
+        break;
+    case Mark::None:
+        end = utf8End(head, end, 0);
+        break;
+    }
+    return head.left(end);
+}
 
 QString decodeAnsi(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -7,6 +7,19 @@
 // From the bytes of the current song file to the text shown in the window and the title sent.
 namespace SongText {
 
+// A title is a few kilobytes at most. Only the start of the file is its text, so that a runaway
+// file of gigabytes neither fills memory nor holds the window while it is read.
+inline constexpr qsizetype MaxFileBytes = 1024 * 1024;
+
+// How much of the file to read: the bound, and the three bytes that can still belong to a UTF-8
+// sequence begun before it, so that whether the bound cuts a sequence can be seen.
+inline constexpr qsizetype FileBytesToRead = MaxFileBytes + 3;
+
+// The file's text bytes, given at most the first FileBytesToRead bytes of the file. A file that
+// ended within the bound is whole and comes back as it is. Of a longer one, the first
+// MaxFileBytes, less the UTF-16 high surrogate or the UTF-8 sequence the bound would cut in two.
+QByteArray withinBound(const QByteArray& head);
+
 // Files without a byte-order mark are decoded in this 8-bit code page, unless they are UTF-8.
 inline constexpr int AnsiCodePage = 1252;
 
