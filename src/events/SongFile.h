@@ -10,7 +10,12 @@
 // True when the path names an entry that is not a directory. A file we may not read still exists.
 bool songFileExists(const QString& path);
 
-// Reads the whole file while no other program holds it open for writing (the platform's
-// closest match to a shared-read open that refuses writers). nullopt when it cannot be
-// opened or read, or is not a regular file (a FIFO or a device would never end).
+// The bytes that are the file's text: at most its first SongText::MaxFileBytes, in whole code
+// units (SongText::withinBound). nullopt when readSongFileHead gives nothing.
 std::optional<QByteArray> readSongFileBytes(const QString& path);
+
+// Platform part: reads at most the first maxBytes of the file while no other program holds it
+// open for writing (the platform's closest match to a shared-read open that refuses writers).
+// nullopt when it cannot be opened or read, or is not a regular file (a FIFO or a device is no
+// song file, and reading one could block).
+std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -58,7 +59,7 @@ Lease takeReadLease(int fd) {
 
 } // namespace
 
-std::optional<QByteArray> readSongFileBytes(const QString& path) {
+std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes) {
     if (path.isEmpty())
         return std::nullopt;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; we refuse it right after.
@@ -84,13 +85,17 @@ std::optional<QByteArray> readSongFileBytes(const QString& path) {
 
     try {
         QByteArray bytes;
-        // The size is only a hint: the file may grow or shrink while we read.
-        qsizetype capacity = st.st_size > 0 ? qsizetype(st.st_size) + 1 : 4096;
+        // The size is only a hint: the file may grow or shrink while we read. One byte more than
+        // it lets the read that finds the end go without a resize.
+        qsizetype capacity = st.st_size <= 0         ? 4096
+                             : st.st_size < maxBytes ? qsizetype(st.st_size) + 1
+                                                     : maxBytes;
+        capacity = std::min(capacity, maxBytes);
         bytes.resize(capacity);
         qsizetype used = 0;
-        for (;;) {
+        while (used < maxBytes) {
             if (used == capacity) {
-                capacity *= 2;
+                capacity = std::min(capacity * 2, maxBytes);
                 bytes.resize(capacity);
             }
             const ssize_t n = ::read(fd, bytes.data() + used, size_t(capacity - used));

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The one-line box shows the beginning of the text. Laying out a line of many megabytes would
-// hold the window for many seconds; the title is always taken from the whole text.
+// The one-line box shows the beginning of the text. Laying out a line of a million characters
+// (a file's first MiB) would hold the window for seconds; the title is taken from the whole text.
 constexpr qsizetype MemoShownChars = 64 * 1024;
 
 QString shownInMemo(const QString& memo) {

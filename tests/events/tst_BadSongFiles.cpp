@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void badBytes_data();
     void badBytes();
     void everyByteValue();
+    void hugeFile();
     void notARegularFile_data();
     void notARegularFile();
     void pathChangesBetweenCheckAndOpen_data();
@@ -116,6 +118,24 @@ void TestBadSongFiles::everyByteValue() {
     QCOMPARE(title.at(0x80 - 3), QChar(0x20AC));
     QCOMPARE(title.at(0x81 - 3), QChar(0x81));
     QCOMPARE(title.at(252), QChar(0xFF));
+}
+
+// A runaway file of 200 MB (its first 2 MiB written, the rest a hole): the platform reads only
+// the bound and the few bytes past it, and the text is the first MiB. Prints the read's time.
+void TestBadSongFiles::hugeFile() {
+    const QString path = m_dir->filePath(u"song.txt"_s);
+    const QByteArray start =
+        QByteArray("Artist & Title ").repeated(2 * SongText::MaxFileBytes / 15);
+    TestFiles::writeFile(path, start);
+    QVERIFY(QFile::resize(path, qint64(200) * 1000 * 1000));
+
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<QByteArray> bytes = readSongFileBytes(path);
+    qInfo("200 MB song file: read in %lld ms", clock.elapsed());
+    QVERIFY(bytes.has_value());
+    QCOMPARE(*bytes, start.left(SongText::MaxFileBytes));
+    QCOMPARE(readSongFileHead(path, SongText::FileBytesToRead)->size(), SongText::FileBytesToRead);
 }
 
 void TestBadSongFiles::notARegularFile_data() {

@@ -45,6 +45,9 @@ private slots:
     void exists();
     void readsWholeFile_data();
     void readsWholeFile();
+    void utf8PastTheBound_data();
+    void utf8PastTheBound();
+    void fileOfExactlyTheBound();
     void refusesFifoAtOnce();
     void refusesFileHeldOpenForWriting();
     void refusesDirectoryAndMissingFile();
@@ -81,9 +84,8 @@ void tst_SongFile::fixtures_data() {
     QTest::newRow("utf-8 with mark")
         << u"utf8_mark.txt"_s << QString::fromUtf16(u"Coração & Café\r\n")
         << QString::fromUtf16(u"Coração e Café");
-    QTest::newRow("utf-8 without mark read as 1252")
-        << u"utf8_no_mark.txt"_s << QString::fromUtf16(u"CoraÃ§Ã£o")
-        << QString::fromUtf16(u"CoraÃ§Ã£o");
+    QTest::newRow("utf-8 without mark") << u"utf8_no_mark.txt"_s << QString::fromUtf16(u"Coração")
+                                        << QString::fromUtf16(u"Coração");
     QTest::newRow("utf-16 le with mark")
         << u"utf16le_mark.txt"_s << QString::fromUtf16(u"Ça € 1\r\nB")
         << QString::fromUtf16(u"Ça € 1B");
@@ -158,7 +160,8 @@ void tst_SongFile::readsWholeFile_data() {
     QTest::newRow("empty file is read, not refused") << QByteArray() << 1;
     QTest::newRow("one line") << QByteArray("Tom & Jerry\r\n") << 1;
     QTest::newRow("bytes of every value") << QByteArray("\0\x01\x80\xff", 4) << 1;
-    QTest::newRow("larger than one read") << QByteArray("0123456789abcdef") << 100000;
+    QTest::newRow("exactly the bound")
+        << QByteArray("0123456789abcdef") << int(SongText::MaxFileBytes / 16);
 }
 
 void tst_SongFile::readsWholeFile() {
@@ -174,6 +177,54 @@ void tst_SongFile::readsWholeFile() {
     QCOMPARE(bytes->size(), expected.size());
     QCOMPARE(*bytes, expected);
     QCOMPARE(openDescriptors(), before);
+}
+
+void tst_SongFile::utf8PastTheBound_data() {
+    QTest::addColumn<int>("shift");
+    // The pattern is 9 bytes long: nine shifts put the bound at each of its bytes.
+    for (int shift = 0; shift < 9; ++shift)
+        QTest::addRow("shifted by %d", shift) << shift;
+}
+
+// A UTF-8 file without a mark, longer than the bound: wherever the bound falls in a 2-, 3- or
+// 4-byte sequence, what is read is still UTF-8 and the start of the file's text.
+void tst_SongFile::utf8PastTheBound() {
+    QFETCH(int, shift);
+    const QString pattern = QString::fromUtf16(u"Ç€\U0001F3B5");
+    QCOMPARE(pattern.toUtf8().size(), 9);
+    const QString whole =
+        QString(shift, u'x') + pattern.repeated(int(SongText::MaxFileBytes / 9 + 100));
+    const QString path = tmp.filePath(u"long-utf8.txt"_s);
+    QVERIFY(writeFile(path, whole.toUtf8()));
+
+    const auto bytes = readSongFileBytes(path);
+    QVERIFY(bytes.has_value());
+    QVERIFY(bytes->size() > SongText::MaxFileBytes - 4 && bytes->size() <= SongText::MaxFileBytes);
+    const QString text = SongText::decode(*bytes);
+    QVERIFY(whole.startsWith(text));
+    QCOMPARE(text.toUtf8(), *bytes);
+}
+
+// A file of exactly the bound is whole, so a sequence cut by its real end is a near miss and the
+// file is 8-bit. One byte more completes that sequence: the file then goes on past the bound,
+// which moves back before the sequence, and the text is UTF-8.
+void tst_SongFile::fileOfExactlyTheBound() {
+    const QString path = tmp.filePath(u"bound.txt"_s);
+    QByteArray content = "Caf\xc3\xa9 ";
+    content += QByteArray(SongText::MaxFileBytes - content.size() - 1, 'a');
+    content += '\xc3';
+    QVERIFY(writeFile(path, content));
+    auto bytes = readSongFileBytes(path);
+    QVERIFY(bytes.has_value());
+    QCOMPARE(bytes->size(), SongText::MaxFileBytes);
+    QVERIFY(SongText::decode(*bytes).startsWith(QString::fromUtf16(u"CafÃ© aaa")));
+
+    content += '\xa9';
+    QVERIFY(writeFile(path, content));
+    bytes = readSongFileBytes(path);
+    QVERIFY(bytes.has_value());
+    QCOMPARE(bytes->size(), SongText::MaxFileBytes - 1);
+    QVERIFY(SongText::decode(*bytes).startsWith(QString::fromUtf16(u"Café aaa")));
 }
 
 // Opening a FIFO for reading waits for a writer unless told not to. The read runs on a

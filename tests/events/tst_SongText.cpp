@@ -17,6 +17,8 @@ class tst_SongText : public QObject {
 private slots:
     void decode_data();
     void decode();
+    void withinBound_data();
+    void withinBound();
     void withCrLf_data();
     void withCrLf();
     void cutAtNul_data();
@@ -42,6 +44,25 @@ void tst_SongText::decode_data() {
     QTest::newRow("1252: A0-FF as Latin-1")
         << bytes({0xA0, 0xC7, 0xE9, 0xFF}) << QString::fromUtf16(u"\u00A0Çéÿ");
     QTest::newRow("1252: one byte FE is no mark") << bytes({0xFE}) << QString::fromUtf16(u"þ");
+    // Without a mark: strict UTF-8 with a character beyond ASCII is UTF-8, anything else 8-bit.
+    QTest::newRow("utf-8 without mark") << QByteArray("Cora\xc3\xa7\xc3\xa3o M\xc3\xbcller")
+                                        << QString::fromUtf16(u"Coração Müller");
+    QTest::newRow("utf-8 without mark: 3 and 4 bytes, U+10FFFF")
+        << bytes({0xE2, 0x82, 0xAC, 0xF0, 0x9F, 0x8E, 0xB5, 0xF4, 0x8F, 0xBF, 0xBF})
+        << QString::fromUtf16(u"€\U0001F3B5\U0010FFFF");
+    QTest::newRow("near miss: lone E9") << QByteArray("Caf\xe9 au lait") << u"Café au lait"_s;
+    QTest::newRow("near miss: valid, then a lone E9")
+        << QByteArray("\xc3\xa7 caf\xe9") << QString::fromUtf16(u"Ã§ café");
+    QTest::newRow("near miss: truncated sequence at the end")
+        << QByteArray("\xc3\xa7 \xe2\x82") << QString::fromUtf16(u"Ã§ â\u201A");
+    QTest::newRow("near miss: overlong form of /")
+        << QByteArray("\xc3\xa7\xc0\xaf") << QString::fromUtf16(u"Ã§À¯");
+    QTest::newRow("near miss: overlong three-byte form")
+        << bytes({0xE0, 0x9F, 0xBF}) << QString::fromUtf16(u"àŸ¿");
+    QTest::newRow("near miss: CESU-8 surrogate pair")
+        << bytes({0xED, 0xA0, 0xBC, 0xED, 0xBE, 0xB5}) << QString::fromUtf16(u"í\u00A0¼í¾µ");
+    QTest::newRow("near miss: above U+10FFFF")
+        << bytes({0xF4, 0x90, 0x80, 0x80}) << QString::fromUtf16(u"ô\u0090€€");
     QTest::newRow("utf-8 mark dropped")
         << bytes({0xEF, 0xBB, 0xBF, 0xC3, 0x87, 'a'}) << QString::fromUtf16(u"Ça");
     QTest::newRow("utf-8 mark only") << bytes({0xEF, 0xBB, 0xBF}) << u""_s;
@@ -70,6 +91,61 @@ void tst_SongText::decode() {
     QFETCH(QByteArray, input);
     QFETCH(QString, expected);
     QCOMPARE(SongText::decode(input), expected);
+}
+
+// Files past the bound are cut at it, moved back so that no code unit is cut in two. Each row
+// is a file of exactly the bound plus what lies beyond it: the mark, filler, then `tail`, of
+// which `before` bytes lie before the bound and `kept` stay.
+void tst_SongText::withinBound_data() {
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("kept");
+
+    const QByteArray none;
+    const QByteArray le = bytes({0xFF, 0xFE});
+    const QByteArray be = bytes({0xFE, 0xFF});
+    QTest::newRow("ends at the bound: whole, a cut sequence at its end too")
+        << none << QByteArray("\xc3") << 1 << 1;
+    QTest::newRow("goes on: cut at the bound") << none << QByteArray("ab") << 1 << 1;
+    QTest::newRow("2-byte sequence across") << none << QByteArray("\xc3\xa9") << 1 << 0;
+    QTest::newRow("2-byte sequence ends at the bound") << none << QByteArray("\xc3\xa9x") << 2 << 2;
+    QTest::newRow("3-byte sequence, 1 byte before") << none << QByteArray("\xe2\x82\xac") << 1 << 0;
+    QTest::newRow("3-byte sequence, 2 bytes before")
+        << none << QByteArray("\xe2\x82\xac") << 2 << 0;
+    QTest::newRow("4-byte sequence, 1 byte before")
+        << none << QByteArray("\xf0\x9f\x8e\xb5") << 1 << 0;
+    QTest::newRow("4-byte sequence, 3 bytes before")
+        << none << QByteArray("\xf0\x9f\x8e\xb5") << 3 << 0;
+    QTest::newRow("4-byte sequence ends at the bound")
+        << none << QByteArray("\xf0\x9f\x8e\xb5x") << 4 << 4;
+    QTest::newRow("8-bit letter before the bound, no sequence")
+        << none << QByteArray("\xe9xy") << 1 << 1;
+    QTest::newRow("lead byte, the bytes after make no sequence")
+        << none << QByteArray("\xe2\x82x") << 2 << 2;
+    QTest::newRow("utf-8 mark: sequence across")
+        << bytes({0xEF, 0xBB, 0xBF}) << QByteArray("\xc3\xa9") << 1 << 0;
+    QTest::newRow("utf-16 le: high surrogate last")
+        << le << bytes({0x3C, 0xD8, 0xB5, 0xDF}) << 2 << 0;
+    QTest::newRow("utf-16 le: pair ends at the bound")
+        << le << bytes({0x3C, 0xD8, 0xB5, 0xDF, 'A', 0}) << 4 << 4;
+    QTest::newRow("utf-16 be: high surrogate last")
+        << be << bytes({0xD8, 0x3C, 0xDF, 0xB5}) << 2 << 0;
+    QTest::newRow("utf-16 be: other unit last") << be << bytes({0x20, 0xAC, 0, 'A'}) << 2 << 2;
+    QTest::newRow("utf-16 le: ends at the bound on a high surrogate: whole")
+        << le << bytes({0x3C, 0xD8}) << 2 << 2;
+}
+
+void tst_SongText::withinBound() {
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, before);
+    QFETCH(int, kept);
+
+    const qsizetype bound = SongText::MaxFileBytes;
+    const QByteArray file = mark + QByteArray(bound - mark.size() - before, 'a') + tail;
+    QCOMPARE(SongText::withinBound(file.left(SongText::FileBytesToRead)),
+             file.left(bound - before + kept));
 }
 
 void tst_SongText::withCrLf_data() {

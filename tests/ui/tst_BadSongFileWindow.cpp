@@ -2,6 +2,8 @@
 // stay blocked while a huge file is shown (each row prints how long the read blocked it).
 #include "WindowTestSupport.h"
 
+#include "events/SongText.h"
+
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -27,6 +29,9 @@ private slots:
 private:
     // Reads the song file through the window and lets it paint; prints the time it took.
     bool readAndPaint(const char* what);
+    // A song file of 200 MB left by a runaway playout program: the pattern over its first 2 MiB,
+    // a hole after them. Gives the first MiB, which is the file's text (nothing when it fails).
+    QByteArray writeRunawayFile(const QByteArray& pattern);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TFormQuorvel> m_form;
@@ -59,31 +64,37 @@ bool BadSongFileWindowTest::readAndPaint(const char* what) {
     return read;
 }
 
-void BadSongFileWindowTest::hugeSingleLine() {
-    // 100 MB on one line, as a runaway playout program might leave it.
-    const QByteArray line = QByteArray("Artist & Title ").repeated(100 * 1000 * 1000 / 15);
-    TestFiles::writeFile(m_songPath, line + "\r\n");
-    QVERIFY(readAndPaint("100 MB single line"));
+QByteArray BadSongFileWindowTest::writeRunawayFile(const QByteArray& pattern) {
+    const QByteArray start = pattern.repeated(2 * SongText::MaxFileBytes / pattern.size());
+    TestFiles::writeFile(m_songPath, start);
+    if (!QFile::resize(m_songPath, qint64(200) * 1000 * 1000))
+        return {};
+    return start.left(SongText::MaxFileBytes);
+}
 
-    QString expected = QString::fromLatin1(line);
+void BadSongFileWindowTest::hugeSingleLine() {
+    const QByteArray text = writeRunawayFile("Artist & Title ");
+    QVERIFY(!text.isEmpty());
+    QVERIFY(readAndPaint("200 MB single line"));
+
+    QString expected = QString::fromLatin1(text);
     expected.replace(u'&', u'e');
-    QCOMPARE(m_form->NewSong.Title.size(), expected.size());
-    QVERIFY(m_form->NewSong.Title == expected); // the title is the whole text
+    QCOMPARE(m_form->NewSong.Title.size(), SongText::MaxFileBytes);
+    QVERIFY(m_form->NewSong.Title == expected); // the title is the first MiB
     QCOMPARE(m_form->NewSong.Duration, QString("10000"));
     // The box shows the beginning of the text.
     const QString shown = m_form->ui->MemoCurrentSong->toPlainText();
     QVERIFY(!shown.isEmpty());
     QVERIFY(shown.size() < expected.size());
-    QVERIFY(line.startsWith(shown.toLatin1()));
+    QVERIFY(text.startsWith(shown.toLatin1()));
     QVERIFY(m_form->ui->MemoCurrentSong->isReadOnly());
 }
 
 void BadSongFileWindowTest::hugeManyLines() {
-    const QByteArray lines = QByteArray("Artist - Title\n").repeated(100 * 1000 * 1000 / 15);
-    TestFiles::writeFile(m_songPath, lines);
-    QVERIFY(readAndPaint("100 MB of short lines"));
-    QCOMPARE(m_form->NewSong.Title.size(), qsizetype(14) * (100 * 1000 * 1000 / 15));
-    QVERIFY(m_form->NewSong.Title.startsWith("Artist - TitleArtist - Title"));
+    const QByteArray text = writeRunawayFile("Artist - Title\n");
+    QVERIFY(!text.isEmpty());
+    QVERIFY(readAndPaint("200 MB of short lines"));
+    QVERIFY(m_form->NewSong.Title == QString::fromLatin1(text).remove(u'\n'));
     QVERIFY(
         m_form->ui->MemoCurrentSong->toPlainText().startsWith("Artist - Title\nArtist - Title"));
 }

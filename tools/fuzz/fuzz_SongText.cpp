@@ -1,9 +1,11 @@
 // The song text decoder against arbitrary file bytes: never fails, the box's text has only
-// CR LF line breaks and no NUL, and the title has no line break, no "&" and no NUL.
+// CR LF line breaks and no NUL, the title has no line break, no "&" and no NUL, and a file
+// without a mark is UTF-8 exactly when Qt's own decoder finds it well formed.
 #include "events/SongText.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -35,11 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (title.contains(u'\r') || title.contains(u'\n') || title.contains(u'&') ||
         title.contains(QChar(u'\0')))
         std::abort();
-    // Without a byte-order mark, one character per byte up to the first NUL.
+    // Without a byte-order mark: UTF-8 when Qt's strict decoder gives the bytes back unchanged
+    // and one of them is beyond ASCII, otherwise one character per byte.
     const bool marked = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
                         bytes.startsWith("\xEF\xBB\xBF");
-    if (!marked && decoded.size() != bytes.size())
-        std::abort();
+    if (!marked) {
+        const QString utf8 = QString::fromUtf8(bytes);
+        const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (beyondAscii && utf8.toUtf8() == bytes ? decoded != utf8
+                                                  : decoded.size() != bytes.size())
+            std::abort();
+    }
     // The file name shown in reports never holds a separator.
     const QString name = SongText::fileNameOf(QString::fromLatin1(bytes));
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(u':'))
