@@ -1,6 +1,7 @@
 // Receivers that misbehave, through the real client: every request ends with a reply text, and
 // within its time-outs (each row prints how long it blocked, for the README's table).
 #include "events/HttpGet.h"
+#include "support/FakeLookup.h"
 #include "support/FakeReceiver.h"
 
 #include <QElapsedTimer>
@@ -38,6 +39,8 @@ private slots:
     void bracketedIPv6Receiver_data();
     void bracketedIPv6Receiver();
     void nextRequestWorksAfterEachHostileOne();
+    void slowNameLookups_data();
+    void slowNameLookups();
 };
 
 void TestHostileReceivers::replies_data() {
@@ -231,6 +234,33 @@ void TestHostileReceivers::nextRequestWorksAfterEachHostileOne() {
         QCOMPARE(HttpGet(url, Short), QString("OK"));
     }
     QCOMPARE(receiver.connectionCount(), 2 * hostile.size());
+}
+
+void TestHostileReceivers::slowNameLookups_data() {
+    QTest::addColumn<int>("answerAfterMs");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("lookup never answers") << FakeLookup::Never << Failed;
+    QTest::newRow("lookup answers after the connect time-out") << 2500 << Failed;
+    QTest::newRow("lookup answers within the connect time-out") << 600 << "OK";
+}
+
+// The name's lookup counts against the connect time-out, however long the resolver would wait.
+void TestHostileReceivers::slowNameLookups() {
+    QFETCH(int, answerAfterMs);
+    QFETCH(QString, expected);
+
+    FakeReceiver receiver;
+    receiver.answer(Ok2);
+    FakeLookup lookup({QHostAddress(QHostAddress::LocalHost)}, answerAfterMs);
+    QElapsedTimer clock;
+    clock.start();
+    const QString reply = HttpGet("http://receiver.test:" + receiver.portText() + "/?title=x",
+                                  Short, lookup.function());
+    const qint64 blocked = clock.elapsed();
+    qInfo("%s: blocked %lld ms", QTest::currentDataTag(), blocked);
+    QCOMPARE(reply, expected);
+    QVERIFY2(blocked < Short.connectMs + 1000, qPrintable(QString::number(blocked)));
+    QCOMPARE(receiver.connectionCount(), expected == Failed ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestHostileReceivers)

@@ -1,4 +1,5 @@
 #include "events/HttpGet.h"
+#include "support/FakeLookup.h"
 #include "support/FakeReceiver.h"
 
 #include <QTest>
@@ -32,6 +33,8 @@ private slots:
     void doesNotWaitForACloseWhenTheReplyIsComplete();
     void hostNameIsReachedOverIPv4();
     void bracketedIPv6Host();
+    void hostNameLookups_data();
+    void hostNameLookups();
 };
 
 void TestHttpGet::sendsTheRequestBytes() {
@@ -180,6 +183,52 @@ void TestHttpGet::bracketedIPv6Host() {
              "GET /?title=x HTTP/1.1\r\nHost: ::1:" + QByteArray::number(receiver.port()) +
                  "\r\nAccept: text/html, */*\r\nAccept-Encoding: identity\r\n"
                  "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n\r\n");
+}
+
+void TestHttpGet::hostNameLookups_data() {
+    QTest::addColumn<FakeReceiver::Family>("receiverFamily");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QList<QHostAddress>>("found");
+    QTest::addColumn<QStringList>("lookups");
+    QTest::addColumn<QString>("expected");
+
+    const QHostAddress v4(QHostAddress::LocalHost);
+    const QHostAddress v6(QHostAddress::LocalHostIPv6);
+    using Family = FakeReceiver::Family;
+    QTest::newRow("name, over IPv4") << Family::IPv4 << "receiver.test" << QList{v4}
+                                     << QStringList{"receiver.test IPv4"} << "OK";
+    QTest::newRow("bracketed name, over IPv6") << Family::IPv6 << "[receiver.test]" << QList{v6}
+                                               << QStringList{"receiver.test IPv6"} << "OK";
+    QTest::newRow("IPv4 literal, no lookup")
+        << Family::IPv4 << "127.0.0.1" << QList{v4} << QStringList{} << "OK";
+    QTest::newRow("IPv6 literal, no lookup")
+        << Family::IPv6 << "[::1]" << QList{v6} << QStringList{} << "OK";
+    QTest::newRow("first address refuses, the next answers")
+        << Family::IPv4 << "receiver.test" << QList{QHostAddress("127.0.0.2"), v4}
+        << QStringList{"receiver.test IPv4"} << "OK";
+    QTest::newRow("nothing found") << Family::IPv4 << "receiver.test" << QList<QHostAddress>{}
+                                   << QStringList{"receiver.test IPv4"} << Failed;
+    QTest::newRow("only the other family found") << Family::IPv4 << "receiver.test" << QList{v6}
+                                                 << QStringList{"receiver.test IPv4"} << Failed;
+}
+
+void TestHttpGet::hostNameLookups() {
+    QFETCH(FakeReceiver::Family, receiverFamily);
+    QFETCH(QString, host);
+    QFETCH(QList<QHostAddress>, found);
+    QFETCH(QStringList, lookups);
+    QFETCH(QString, expected);
+
+    FakeReceiver receiver(receiverFamily);
+    if (!receiver.isListening())
+        QSKIP("no ::1 on this machine");
+    receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+    FakeLookup lookup(found);
+    QCOMPARE(HttpGet("http://" + host + ':' + receiver.portText() + "/?title=x", Short,
+                     lookup.function()),
+             expected);
+    QCOMPARE(lookup.calls(), lookups);
+    QCOMPARE(receiver.requests().size(), expected == Failed ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestHttpGet)
