@@ -23,7 +23,8 @@ public:
         root.mkdir(QStringLiteral("home"));
         QFile::copy(QStringLiteral(VELUMAR_SETTINGS_PROGRAM), program());
         QFile::setPermissions(program(), Writable & ~WriteAll);
-        QFile::setPermissions(FRoot.path(), Writable & ~(QFile::WriteGroup | QFile::WriteOther));
+        // Open to the user the program runs as, who makes its runtime folder here.
+        QFile::setPermissions(FRoot.path(), Writable);
         setProgramFolderWritable(true);
         setHomeWritable(true);
     }
@@ -77,7 +78,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                           FRoot.filePath(QStringLiteral("runtime")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess process;
         process.setProcessEnvironment(environment);
