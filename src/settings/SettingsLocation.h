@@ -13,6 +13,3 @@ QString SettingsFileFor(const QString& executablePath, const QString& userFolder
 // with "Velumar" below it (~/.config/Velumar, the local application data's Velumar). Empty when
 // the platform names none. Nothing is created here.
 QString UserSettingsFolder();
-
-// Whether this process may create a file in folder, answered by creating one and removing it.
-bool MayCreateFilesIn(const QString& folder);
