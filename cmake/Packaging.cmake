@@ -3,9 +3,9 @@
 # -------------------------------------------------------------------------------------------------
 # `cmake --install` puts the program into bin/, its icon into the hicolor theme, a desktop entry
 # into share/applications and its documentation into share/doc/velumar and share/man;
-# `cpack -G DEB` packs the same files for Debian. The program keeps its settings beside its
-# executable, so an installed copy reads its settings from bin/ and cannot save there unless the
-# user may write that folder (README, "Installing").
+# `cpack -G DEB` packs the same files for Debian. An installed copy, whose users may not create
+# files in bin/, keeps each user's settings in that user's own configuration folder (README,
+# "Settings").
 # =================================================================================================
 include(GNUInstallDirs)
 

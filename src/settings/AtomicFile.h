@@ -16,3 +16,9 @@
 // at its most delicate point.
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          const std::function<void()>& beforeRename = {});
+
+// Creates the folder that is to hold the file at path when it is missing, with any missing
+// folder above it, each open to its owner only (as the per-user configuration folders are).
+// On failure std::runtime_error is thrown with a UTF-8 message naming the folder, the file and
+// the reason.
+void createFolderFor(const QString& path);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -18,10 +19,13 @@
 
 namespace {
 
+QString reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 [[noreturn]] void fail(const QString& path, int error) {
-    const QString message =
-        QStringLiteral("Cannot write \"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
+    const QString message = QStringLiteral("Cannot write \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(path), reason(error));
     throw std::runtime_error(message.toStdString());
 }
 
@@ -119,6 +123,22 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
+    }
+}
+
+void createFolderFor(const QString& path) {
+    QStringList missing;
+    for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath())
+        missing.prepend(folder);
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+            const int error = errno;
+            const QString message = QStringLiteral("Cannot create the folder \"%1\" for \"%2\": %3")
+                                        .arg(QDir::toNativeSeparators(folder),
+                                             QDir::toNativeSeparators(path), reason(error));
+            throw std::runtime_error(message.toStdString());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "settings/AtomicFile.h"
 #include "settings/IntegerText.h"
 #include "settings/LibXmlPtr.h"
+#include "settings/SettingsLocation.h"
 #include "settings/XmlEncodings.h"
 
 #include <QCoreApplication>
@@ -620,12 +621,13 @@ void TXMLConfig::Save() {
             QFile::copy(FFileName, backup);
         }
     }
+    createFolderFor(FFileName);
     writeFileAtomically(FFileName, bytes);
     FModified = false;
 }
 
 QString TXMLConfig::DefaultFileName() {
-    return SettingsFileNameFor(QCoreApplication::applicationFilePath());
+    return SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder());
 }
 
 QString TXMLConfig::SettingsFileNameFor(const QString& executablePath) {

@@ -9,13 +9,14 @@
 // keys are their attributes. The whole file is read on opening; Save writes it back when a
 // value changed, after copying the previous file to a backup with ".bak" appended. The new
 // contents replace the file in one step, so a crash or a full disk never leaves half a file.
+// A missing folder is created by the first save, never by opening.
 //
 // Errors (a file that cannot be loaded, a text that is not an integer, a failed write) are
 // thrown as std::runtime_error with a UTF-8 message. The destructor never saves: callers that
 // wrote values call Save() before the store goes out of scope, so they see its error.
 class TXMLConfig {
 public:
-    TXMLConfig(); // the executable's path with ".xml"
+    TXMLConfig(); // DefaultFileName()
     explicit TXMLConfig(const QString& FileName);
     ~TXMLConfig();
     TXMLConfig(const TXMLConfig&) = delete;
@@ -34,7 +35,8 @@ public:
     bool Modified() const { return FModified; }
     QString FileName() const { return FFileName; }
 
-    // The executable's full path with its extension replaced by ".xml".
+    // The program's settings file: the executable's path with ".xml" where this user may keep
+    // it, else the same name in the user's settings folder (SettingsLocation.h).
     static QString DefaultFileName();
     // The same rule for any executable path: the extension of the file name (not of a folder)
     // is replaced, or ".xml" is appended when the name has none.

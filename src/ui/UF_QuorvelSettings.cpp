@@ -4,6 +4,11 @@
 #include "settings/UC_XMLConfig.h"
 #include "ui_UF_Quorvel.h"
 
+#include <QDir>
+
+#include <memory>
+#include <stdexcept>
+
 void TFormQuorvel::LoadSettings() {
     {
         const TXMLConfig Config;
@@ -23,8 +28,19 @@ void TFormQuorvel::Save1Click() {
     FSettings.FPort = PortFromText(ui->EditPort->text());
     FSettings.FTextFile = ui->EditTextFile->text();
     FSettings.FAdvertisement = ui->EditMessage->text();
-    TXMLConfig Config;
-    SaveAdaptorSettings(Config, FSettings);
-    Config.Save();
+    // The file is beside the program or in the user's folder, so the error box names it; the
+    // writer's own errors carry the name already.
+    const QString fileName = TXMLConfig::DefaultFileName();
+    std::unique_ptr<TXMLConfig> Config;
+    try {
+        Config = std::make_unique<TXMLConfig>(fileName);
+        SaveAdaptorSettings(*Config, FSettings);
+    } catch (const std::exception& error) {
+        const QString message =
+            QStringLiteral("Settings file \"%1\":\r\n%2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(error.what()));
+        throw std::runtime_error(message.toStdString());
+    }
+    Config->Save();
     SetStatus(QStringLiteral("Configuration data saved!"), 0);
 }

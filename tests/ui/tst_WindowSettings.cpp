@@ -1,6 +1,7 @@
 // Loading the settings when the window first shows, the auto start, and "Save Settings".
 #include "WindowTestSupport.h"
 
+#include "helpers/SettingsProgram.h"
 #include "support/FakeReceiver.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ private slots:
     void saveWithNothingChangedWritesNothing();
     void saveKeepsWhatItDoesNotKnow();
     void saveFailureIsShown();
+    void saveInTheUserFolder();
 };
 
 void WindowSettingsTest::loadFillsTheControls() {
@@ -157,6 +159,9 @@ void WindowSettingsTest::brokenFileStillOpensTheWindow() {
     form.ui->Save1->trigger();
     if (message.isEmpty()) {
         QCOMPARE(closer.texts().size(), 2);
+        QVERIFY2(
+            closer.texts().value(1).startsWith("Settings file \"" + settingsPath() + "\":\r\n"),
+            qPrintable(closer.texts().value(1)));
         QCOMPARE(statusText(form), QString());
         QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -255,8 +260,24 @@ void WindowSettingsTest::saveFailureIsShown() {
     form.SetStatus(QStringLiteral("before"), 1);
     form.ui->Save1->trigger();
     QCOMPARE(closer.texts().size(), loadErrors + 1);
+    QCOMPARE(closer.texts().last(), "Cannot write \"" + settingsPath() + "\": Is a directory.");
     QCOMPARE(statusText(form), QStringLiteral("before"));
     QVERIFY(QDir().rmdir(settingsPath()));
+}
+
+void WindowSettingsTest::saveInTheUserFolder() {
+    // An installed program: its user may not write the program's folder.
+    if (!SettingsProgram::cannotRun().isEmpty())
+        QSKIP(qPrintable(SettingsProgram::cannotRun()));
+    SettingsProgram program;
+    program.setProgramFolderWritable(false);
+    const QString file = program.userFile();
+    QCOMPARE(program.run({"window", "http://first", "http://second"}),
+             QStringList({"file=" + file, "host=http://localhost",
+                          "status=Configuration data saved!", "status=Configuration data saved!"}));
+    QVERIFY(TestFiles::readFile(file).contains("Host=\"http://second\""));
+    QVERIFY(TestFiles::readFile(file + ".bak").contains("Host=\"http://first\""));
+    QCOMPARE(QDir(program.programFolder()).entryList(QDir::Files), QStringList{"Quorvel"});
 }
 
 QTEST_MAIN(WindowSettingsTest)

@@ -1,0 +1,36 @@
+#include "settings/SettingsLocation.h"
+
+#include "settings/UC_XMLConfig.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+// Whether this process may create a file in folder. Permission bits tell nothing of access
+// control lists, read-only mounts or a privileged user; creating a file answers for all of them.
+bool MayCreateFilesIn(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.settings-probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+QString SettingsFileFor(const QString& executablePath, const QString& userFolder) {
+    const QString besideProgram = TXMLConfig::SettingsFileNameFor(executablePath);
+    const QFileInfo info(besideProgram);
+    if (userFolder.isEmpty() || info.exists() || MayCreateFilesIn(info.absolutePath()))
+        return besideProgram;
+    return userFolder + u'/' + info.fileName();
+}
+
+QString UserSettingsFolder() {
+    // The application config location follows the application's name, which the program and
+    // each test program set differently; this is what it gives for an application named
+    // "Velumar" with no organization, on every platform.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/Velumar");
+}
