@@ -1,6 +1,8 @@
-#include "events/AnsiCodePage.h"
+#include "events/SongText.h"
 
 #include <windows.h>
+
+namespace SongText {
 
 QString decodeAnsi(QByteArrayView bytes) {
     if (bytes.isEmpty())
@@ -16,3 +18,5 @@ QString decodeAnsi(QByteArrayView bytes) {
                           size);
     return text;
 }
+
+} // namespace SongText

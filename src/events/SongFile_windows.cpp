@@ -37,7 +37,7 @@ bool songFileExists(const QString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::optional<QByteArray> readSongFileBytes(const QString& path) {
+std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes) {
     if (path.isEmpty())
         return std::nullopt;
     // Sharing reading only: the open fails while the playout program holds the file open for
@@ -47,25 +47,16 @@ std::optional<QByteArray> readSongFileBytes(const QString& path) {
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     OpenSongFile file(handle);
-    // A pipe or a device would never end.
+    // A pipe or a device is no song file, and reading one could block.
     if (::GetFileType(handle) != FILE_TYPE_DISK)
         return std::nullopt;
 
     try {
-        QByteArray bytes;
-        LARGE_INTEGER size{};
-        qsizetype capacity = 4096;
-        if (::GetFileSizeEx(handle, &size) && size.QuadPart > 0)
-            capacity = qsizetype(size.QuadPart) + 1; // only a hint: the file may change
-        bytes.resize(capacity);
+        QByteArray bytes(maxBytes, Qt::Uninitialized);
         qsizetype used = 0;
-        for (;;) {
-            if (used == capacity) {
-                capacity *= 2;
-                bytes.resize(capacity);
-            }
+        while (used < maxBytes) {
             DWORD read = 0;
-            const DWORD want = DWORD(std::min<qsizetype>(capacity - used, 1 << 30));
+            const DWORD want = DWORD(std::min<qsizetype>(maxBytes - used, 1 << 30));
             if (!::ReadFile(handle, bytes.data() + used, want, &read, nullptr))
                 return std::nullopt;
             if (read == 0)

@@ -20,11 +20,14 @@ inline constexpr qsizetype FileBytesToRead = MaxFileBytes + 3;
 // MaxFileBytes, less the UTF-16 high surrogate or the UTF-8 sequence the bound would cut in two.
 QByteArray withinBound(const QByteArray& head);
 
-// Files without a byte-order mark are decoded in this 8-bit code page, unless they are UTF-8.
+// Files without a byte-order mark are decoded in the machine's 8-bit (ANSI) code page, unless
+// they are UTF-8: on Windows the system's own (GetACP), elsewhere, where the system has none,
+// this one.
 inline constexpr int AnsiCodePage = 1252;
 
-// The 8-bit code page, one character per byte; bytes it leaves undefined become the C1 control
-// of the same number. Kept apart so that a platform can put its own code page here.
+// The 8-bit code page (AnsiCodePage_posix.cpp, AnsiCodePage_windows.cpp). Never fails: bytes the
+// code page leaves undefined become the C1 control of the same number (the system's mapping on
+// Windows).
 QString decodeAnsi(QByteArrayView bytes);
 
 // Byte-order marks decide (UTF-16 LE, UTF-16 BE, UTF-8, the mark dropped). Without a mark, bytes

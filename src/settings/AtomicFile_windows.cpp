@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <algorithm>
 #include <stdexcept>
@@ -106,4 +107,24 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     if (!replaced)
         fail(path, ::GetLastError());
     temporary.name.clear();
+}
+
+void createFolderFor(const QString& path) {
+    QStringList missing;
+    for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath())
+        missing.prepend(folder);
+    for (const QString& folder : missing) {
+        // The folder inherits the access rules of the one above: the user's own profile.
+        if (::CreateDirectoryW(nativePath(folder).c_str(), nullptr))
+            continue;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ALREADY_EXISTS) {
+            const QString message =
+                QStringLiteral("Cannot create the folder \"%1\" for \"%2\": %3")
+                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path),
+                         qt_error_string(int(error)));
+            throw std::runtime_error(message.toStdString());
+        }
+    }
 }

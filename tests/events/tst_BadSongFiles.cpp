@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +142,9 @@ void TestBadSongFiles::hugeFile() {
 
 void TestBadSongFiles::notARegularFile_data() {
     QTest::addColumn<QString>("path");
+#ifndef Q_OS_UNIX
+    QSKIP("devices and FIFOs have no path in Windows' file system");
+#endif
     QTest::newRow("endless device") << u"/dev/zero"_s;
     QTest::newRow("endless random device") << u"/dev/urandom"_s;
     QTest::newRow("empty device") << u"/dev/null"_s;
@@ -152,7 +157,9 @@ void TestBadSongFiles::notARegularFile() {
     QFETCH(QString, path);
     if (path == u"fifo"_s) {
         path = m_dir->filePath(u"song.fifo"_s);
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
     } else if (path == u"link"_s) {
         path = m_dir->filePath(u"song.link"_s);
         QVERIFY(QFile::link(u"/dev/zero"_s, path));
@@ -165,8 +172,10 @@ void TestBadSongFiles::pathChangesBetweenCheckAndOpen_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("removed") << u"remove"_s;
     QTest::newRow("replaced by a directory") << u"dir"_s;
+#ifdef Q_OS_UNIX
     QTest::newRow("replaced by a FIFO") << u"fifo"_s;
     QTest::newRow("replaced by a link to /dev/zero") << u"link"_s;
+#endif
 }
 
 void TestBadSongFiles::pathChangesBetweenCheckAndOpen() {
@@ -178,8 +187,10 @@ void TestBadSongFiles::pathChangesBetweenCheckAndOpen() {
     QVERIFY(QFile::remove(path));
     if (change == u"dir"_s)
         QVERIFY(QDir().mkdir(path));
+#ifdef Q_OS_UNIX
     else if (change == u"fifo"_s)
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
     else if (change == u"link"_s)
         QVERIFY(QFile::link(u"/dev/zero"_s, path));
     QCOMPARE(readSongFileBytes(path), std::nullopt);
@@ -187,6 +198,9 @@ void TestBadSongFiles::pathChangesBetweenCheckAndOpen() {
 
 // Root reads any file, so as root the reader runs in a child process as the user "nobody".
 void TestBadSongFiles::fileWithoutReadPermission() {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows has no read permission bits; its access lists are not set from here");
+#else
     const QString path = m_dir->filePath(u"song.txt"_s);
     TestFiles::writeFile(path, "Title");
     QVERIFY(QFile::setPermissions(path, {}));
@@ -210,6 +224,7 @@ void TestBadSongFiles::fileWithoutReadPermission() {
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestBadSongFiles)

@@ -7,10 +7,13 @@
 #include <QTest>
 
 #include <chrono>
-#include <fcntl.h>
 #include <future>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -117,12 +120,14 @@ void tst_SongFile::exists_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("expected");
     QTest::newRow("regular file") << u"file"_s << true;
+    QTest::newRow("directory") << u"dir"_s << false;
+#ifdef Q_OS_UNIX // read permission bits, FIFOs and symbolic links made by Qt
     QTest::newRow("file we may not read still exists") << u"unreadable"_s << true;
     QTest::newRow("link to a file") << u"link"_s << true;
     QTest::newRow("FIFO is not a directory") << u"fifo"_s << true;
-    QTest::newRow("directory") << u"dir"_s << false;
     QTest::newRow("link to a directory") << u"dirlink"_s << false;
     QTest::newRow("dangling link") << u"dangling"_s << false;
+#endif
     QTest::newRow("missing") << u"missing"_s << false;
     QTest::newRow("empty path") << u"empty"_s << false;
 }
@@ -142,7 +147,9 @@ void tst_SongFile::exists() {
         QVERIFY(writeFile(path + u".target"_s, "x"));
         QVERIFY(QFile::link(path + u".target"_s, path));
     } else if (kind == u"fifo"_s) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+#endif
     } else if (kind == u"dir"_s) {
         QVERIFY(QDir().mkdir(path));
     } else if (kind == u"dirlink"_s) {
@@ -230,6 +237,9 @@ void tst_SongFile::fileOfExactlyTheBound() {
 // Opening a FIFO for reading waits for a writer unless told not to. The read runs on a
 // second thread so that a blocked open fails the test instead of hanging it.
 void tst_SongFile::refusesFifoAtOnce() {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows has no FIFOs");
+#else
     const QString path = tmp.filePath(u"song.fifo"_s);
     const QByteArray native = QFile::encodeName(path);
     QCOMPARE(::mkfifo(native.constData(), 0600), 0);
@@ -245,6 +255,7 @@ void tst_SongFile::refusesFifoAtOnce() {
     }
     QCOMPARE(read.get(), std::nullopt);
     QCOMPARE(openDescriptors(), before);
+#endif
 }
 
 void tst_SongFile::refusesFileHeldOpenForWriting() {
