@@ -53,7 +53,9 @@ void TFormQuorvel::FormCreate() {
     // Menus are windows of their own and do not take the window's font by themselves.
     ui->File1->setFont(font());
     ui->Help1->setFont(font());
-    setFixedSize(ClientWidth, ui->MainMenuQuorvel->sizeHint().height() + ClientHeight);
+    // The height the window's layout gives the menu bar at this width; its size hint can be a
+    // pixel off on some platforms.
+    setFixedSize(ClientWidth, ui->MainMenuQuorvel->heightForWidth(ClientWidth) + ClientHeight);
 
     ui->StatusBar1->setPanels({{18, true, false, QString()}, {500, false, true, QString()}});
     ui->StatusBar1->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& rect) {

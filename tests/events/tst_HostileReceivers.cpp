@@ -175,6 +175,8 @@ void TestHostileReceivers::replies_data() {
 void TestHostileReceivers::replies() {
     QFETCH(QList<Step>, script);
     QFETCH(QString, expected);
+    if (!FakeReceiver::canReset() && FakeReceiver::resetsAfterSending(script) && expected == Failed)
+        QSKIP("this receiver cannot reset a connection here (Wine closes with FIN)");
 
     FakeReceiver receiver;
     QVERIFY(receiver.isListening());
@@ -206,6 +208,8 @@ void TestHostileReceivers::bracketedIPv6Receiver_data() {
 void TestHostileReceivers::bracketedIPv6Receiver() {
     QFETCH(QList<Step>, script);
     QFETCH(QString, expected);
+    if (!FakeReceiver::canReset() && FakeReceiver::resetsAfterSending(script) && expected == Failed)
+        QSKIP("this receiver cannot reset a connection here (Wine closes with FIN)");
     FakeReceiver receiver(FakeReceiver::Family::IPv6);
     if (!receiver.isListening())
         QSKIP("no ::1 on this machine");
@@ -221,12 +225,13 @@ void TestHostileReceivers::bracketedIPv6Receiver() {
 void TestHostileReceivers::nextRequestWorksAfterEachHostileOne() {
     FakeReceiver receiver;
     const QString url = receiver.hostText() + ':' + receiver.portText() + "/?title=x";
-    const QList<QList<Step>> hostile{
+    QList<QList<Step>> hostile{
         {Step::silent()},
         {Step::send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nOK"), Step::silent()},
         repeated("HTTP/1.1 200 OK\r\n\r\n", QByteArray(64 * 1024, 'x'), 40),
-        {Step::send("HTTP/1.1 200 OK\r\n\r\nOK"), Step::waitMs(100), Step::reset()},
     };
+    if (FakeReceiver::canReset())
+        hostile.append({Step::send("HTTP/1.1 200 OK\r\n\r\nOK"), Step::waitMs(100), Step::reset()});
     for (const QList<Step>& script : hostile) {
         receiver.script(script);
         QCOMPARE(HttpGet(url, Short), Failed);

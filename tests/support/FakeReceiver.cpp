@@ -172,3 +172,14 @@ void FakeReceiver::waitForPeerClose(QTcpSocket& socket) {
         socket.readAll();
     }
 }
+
+bool FakeReceiver::resetsAfterSending(const QList<Step>& script) {
+    bool sent = false;
+    for (const Step& step : script) {
+        if (step.kind == Step::Kind::Send)
+            sent = true;
+        else if (step.kind == Step::Kind::Reset)
+            return sent;
+    }
+    return false;
+}

@@ -95,6 +95,14 @@ public:
     // unlikely within one test.)
     static quint16 unusedPort();
 
+    // Whether a Reset step reaches the client as a reset. Under Wine a closed socket always
+    // ends with FIN, whatever its linger time: there the client sees a normal close.
+    static bool canReset();
+
+    // Whether the script resets the connection after sending something: the case in which a
+    // reset and a normal close lead to different outcomes.
+    static bool resetsAfterSending(const QList<Step>& script);
+
 private:
     // These run on the receiver's thread, which owns the server and every connection.
     void listenAndRun();

@@ -13,3 +13,7 @@ void FakeReceiver::resetConnection(QTcpSocket& socket) {
                  sizeof abortive);
     socket.abort();
 }
+
+bool FakeReceiver::canReset() {
+    return true;
+}

@@ -159,9 +159,9 @@ void WindowSettingsTest::brokenFileStillOpensTheWindow() {
     form.ui->Save1->trigger();
     if (message.isEmpty()) {
         QCOMPARE(closer.texts().size(), 2);
-        QVERIFY2(
-            closer.texts().value(1).startsWith("Settings file \"" + settingsPath() + "\":\r\n"),
-            qPrintable(closer.texts().value(1)));
+        QVERIFY2(closer.texts().value(1).startsWith(
+                     "Settings file \"" + QDir::toNativeSeparators(settingsPath()) + "\":\r\n"),
+                 qPrintable(closer.texts().value(1)));
         QCOMPARE(statusText(form), QString());
         QFile file(settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -260,7 +260,13 @@ void WindowSettingsTest::saveFailureIsShown() {
     form.SetStatus(QStringLiteral("before"), 1);
     form.ui->Save1->trigger();
     QCOMPARE(closer.texts().size(), loadErrors + 1);
-    QCOMPARE(closer.texts().last(), "Cannot write \"" + settingsPath() + "\": Is a directory.");
+#ifdef Q_OS_WIN
+    const QString reason = qt_error_string(5); // ERROR_ACCESS_DENIED, in the system's words
+#else
+    const QString reason = QStringLiteral("Is a directory.");
+#endif
+    QCOMPARE(closer.texts().last(),
+             "Cannot write \"" + QDir::toNativeSeparators(settingsPath()) + "\": " + reason);
     QCOMPARE(statusText(form), QStringLiteral("before"));
     QVERIFY(QDir().rmdir(settingsPath()));
 }
