@@ -2,22 +2,17 @@
 # plugin it needs beside it); `cpack` packs that folder as a portable ZIP and as an installer
 # (NSIS) that installs per user, without administrator rights.
 
-install(TARGETS Quorvel RUNTIME_DEPENDENCY_SET velumar_runtime RUNTIME DESTINATION .)
+install(TARGETS Quorvel RUNTIME DESTINATION .)
 
-# The DLLs the program loads, found by reading the executables' imports with the cross objdump:
-# Qt, libxml2 and the MinGW runtime. Windows' own DLLs stay out.
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM "windows+pe")
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL "objdump")
-find_program(VELUMAR_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${VELUMAR_OBJDUMP}")
+# The DLLs the program loads: Qt, libxml2 and the MinGW runtime, from the cross-built prefix.
+# (CMake's own dependency search matches DLL names in lower case, which a Linux file system
+# does not find: the list is given here instead.)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network DESTINATION .)
 get_target_property(VELUMAR_QT_CORE_DLL Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(VELUMAR_QT_BIN "${VELUMAR_QT_CORE_DLL}" DIRECTORY)
 get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)
-install(RUNTIME_DEPENDENCY_SET velumar_runtime
-    DESTINATION .
-    PRE_INCLUDE_REGEXES "^[Qq]t6" "^libxml2" "^libstdc\\+\\+" "^libgcc" "^libwinpthread"
-    PRE_EXCLUDE_REGEXES ".*"
-    DIRECTORIES "${VELUMAR_QT_BIN}" "${VELUMAR_MINGW_PREFIX}/runtime")
+install(FILES "${VELUMAR_QT_BIN}/libxml2.dll" DESTINATION .)
+install(DIRECTORY "${VELUMAR_MINGW_PREFIX}/runtime/" DESTINATION . FILES_MATCHING PATTERN "*.dll")
 
 # Plugins Qt loads by name at run time: the windows platform and the JPEG reader (About box).
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION platforms)
