@@ -1,6 +1,7 @@
 // The URL to request builder against arbitrary URL texts: whatever the user types into the host
 // box, the bytes on the wire are one request line and four headers, one byte per character.
 #include "events/HttpRequest.h"
+#include "events/WireBytes.h"
 
 #include <QList>
 
