@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Replaces the file at path with bytes so that the file is, at every moment, either whole old
 // or whole new: the bytes go to a temporary file in the same folder, are flushed to the disk,
@@ -22,3 +23,13 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
 // On failure std::runtime_error is thrown with a UTF-8 message naming the folder, the file and
 // the reason.
 void createFolderFor(const QString& path);
+
+// The file a save of path replaces: a symbolic link stays a link, and the file it points to is
+// the one replaced.
+QString replacedFile(const QString& path);
+
+// Platform parts (AtomicFile_posix.cpp, AtomicFile_windows.cpp).
+
+// Creates one folder, open to its owner only where the platform says so. nullopt when it was made
+// or already exists, else the system's reason.
+std::optional<QString> makeFolder(const QString& folder);

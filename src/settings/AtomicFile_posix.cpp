@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -62,11 +61,7 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          const std::function<void()>& beforeRename) {
-    // A symbolic link stays a link: the file it points to is the one replaced.
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        target = info.canonicalFilePath();
+    const QString target = replacedFile(path);
     const QByteArray nativeTarget = QFile::encodeName(target);
 
     struct stat old {};
@@ -126,20 +121,10 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     }
 }
 
-void createFolderFor(const QString& path) {
-    QStringList missing;
-    for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);
-         folder = QFileInfo(folder).absolutePath())
-        missing.prepend(folder);
-    for (const QString& folder : missing) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-            const int error = errno;
-            const QString message = QStringLiteral("Cannot create the folder \"%1\" for \"%2\": %3")
-                                        .arg(QDir::toNativeSeparators(folder),
-                                             QDir::toNativeSeparators(path), reason(error));
-            throw std::runtime_error(message.toStdString());
-        }
-    }
+std::optional<QString> makeFolder(const QString& folder) {
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST)
+        return std::nullopt;
+    return reason(errno);
 }
 
 #endif

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStringList>
 
 #include <algorithm>
 #include <stdexcept>
@@ -54,11 +53,7 @@ bool writeAll(HANDLE handle, const QByteArray& bytes) {
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          const std::function<void()>& beforeRename) {
-    // A symbolic link stays a link: the file it points to is the one replaced.
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        target = info.canonicalFilePath();
+    const QString target = replacedFile(path);
     const std::wstring nativeTarget = nativePath(target);
 
     const DWORD attributes = ::GetFileAttributesW(nativeTarget.c_str());
@@ -109,22 +104,12 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     temporary.name.clear();
 }
 
-void createFolderFor(const QString& path) {
-    QStringList missing;
-    for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);
-         folder = QFileInfo(folder).absolutePath())
-        missing.prepend(folder);
-    for (const QString& folder : missing) {
-        // The folder inherits the access rules of the one above: the user's own profile.
-        if (::CreateDirectoryW(nativePath(folder).c_str(), nullptr))
-            continue;
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_ALREADY_EXISTS) {
-            const QString message =
-                QStringLiteral("Cannot create the folder \"%1\" for \"%2\": %3")
-                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path),
-                         qt_error_string(int(error)));
-            throw std::runtime_error(message.toStdString());
-        }
-    }
+std::optional<QString> makeFolder(const QString& folder) {
+    // The folder inherits the access rules of the one above: the user's own profile.
+    if (::CreateDirectoryW(nativePath(folder).c_str(), nullptr))
+        return std::nullopt;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS)
+        return std::nullopt;
+    return qt_error_string(int(error));
 }

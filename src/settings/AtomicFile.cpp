@@ -1,0 +1,29 @@
+#include "settings/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <stdexcept>
+
+QString replacedFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        return info.canonicalFilePath();
+    return path;
+}
+
+void createFolderFor(const QString& path) {
+    QStringList missing;
+    for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).absolutePath())
+        missing.prepend(folder);
+    for (const QString& folder : missing) {
+        if (const std::optional<QString> reason = makeFolder(folder)) {
+            const QString message =
+                QStringLiteral("Cannot create the folder \"%1\" for \"%2\": %3")
+                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path), *reason);
+            throw std::runtime_error(message.toStdString());
+        }
+    }
+}
