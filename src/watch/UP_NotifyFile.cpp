@@ -16,6 +16,8 @@ TFileNotification::TFileNotification(QObject* owner) : QObject(owner), FTimer(ne
 void TFileNotification::WatchFile(const QString& fileName) {
     const bool wasEnabled = FTimer->isActive();
     FTimer->stop();
+    // A request for the old baseline says nothing about the new one.
+    FReportNextTick = false;
     FFileName = fileName;
     FFileInfo = GetFileInfo(FFileName);
     if (!FFileInfo.Exists)
@@ -36,9 +38,14 @@ void TFileNotification::TimerTick() {
     } clear{FChecking};
 
     const TFileInfo now = GetFileInfo(FFileName);
-    if (now == FFileInfo)
+    if (now == FFileInfo && !FReportNextTick)
         return;
     // Stored before the handlers run, so a throwing handler does not get the change again.
     FFileInfo = now;
+    FReportNextTick = false;
     emit OnChanged(this);
+}
+
+void TFileNotification::ReportNextTickAsChange() {
+    FReportNextTick = true;
 }

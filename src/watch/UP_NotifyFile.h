@@ -25,12 +25,19 @@ public:
     // One poll; public so that a test can deliver a tick while another is being handled.
     void TimerTick();
 
+    // The next tick that looks raises OnChanged even when the entry looks the same, for an owner
+    // whose handling of a change could not finish and must be offered the file again. The stored
+    // observation is still taken from that tick's look-up. WatchFile drops the request.
+    void ReportNextTickAsChange();
+
 signals:
-    // Raised at most once per tick, only on a difference, with this component as Sender.
+    // Raised at most once per tick, only on a difference or on request (ReportNextTickAsChange),
+    // with this component as Sender.
     void OnChanged(QObject* Sender);
 
 private:
     QString FFileName;
     TFileInfo FFileInfo;
     bool FChecking = false;
+    bool FReportNextTick = false;
 };

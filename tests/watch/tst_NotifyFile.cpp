@@ -55,6 +55,7 @@ private slots:
     void noHandlerStillAdvancesBaseline();
     void tickInsideHandlerDoesNoLookUp();
     void throwingHandlerClearsChecking();
+    void nextTickReportedOnRequest();
     void realTimerDeliversTicks();
 
 private:
@@ -288,6 +289,43 @@ void tst_NotifyFile::throwingHandlerClearsChecking() {
     QVERIFY(writeFile(song, "Third\r\n", QIODevice::Append));
     watcher.TimerTick();
     QCOMPARE(calls, 2);
+}
+
+void tst_NotifyFile::nextTickReportedOnRequest() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    int calls = 0;
+    connect(&watcher, &TFileNotification::OnChanged, this, [&] {
+        // Asked for from inside the handler, as an owner that could not finish does; a tick
+        // nested in the handler neither reports nor uses the request up.
+        if (++calls == 1) {
+            watcher.ReportNextTickAsChange();
+            watcher.TimerTick();
+        }
+    });
+
+    // Nothing changed, and the request is reported once, by the next tick.
+    watcher.ReportNextTickAsChange();
+    watcher.TimerTick();
+    QCOMPARE(calls, 1);
+    watcher.TimerTick(); // the request made in the handler
+    QCOMPARE(calls, 2);
+    watcher.TimerTick();
+    QCOMPARE(calls, 2);
+
+    // The reporting tick stores what it saw: a file deleted meanwhile is not reported again.
+    watcher.ReportNextTickAsChange();
+    QVERIFY(QFile::remove(song));
+    watcher.TimerTick();
+    watcher.TimerTick();
+    QCOMPARE(calls, 3);
+
+    // A new baseline drops the request.
+    QVERIFY(writeFile(song, "First\r\n"));
+    watcher.ReportNextTickAsChange();
+    watcher.WatchFile(song);
+    watcher.TimerTick();
+    QCOMPARE(calls, 3);
 }
 
 void tst_NotifyFile::realTimerDeliversTicks() {
