@@ -44,6 +44,10 @@ public:
     void ClearCurrentSong();
     bool ReadCurrentSong();
     QString SendCurrentSong();
+    // ReadCurrentSong with the way it ended: a refused read is worth trying again while the
+    // file stays as it is, a missing file is not.
+    enum class SongFileRead { Read, NotFound, AccessDenied };
+    SongFileRead readSongFile();
 
     // Adaptor controller.
     bool Running() const; // exactly while the watcher's timer is on

@@ -142,9 +142,21 @@ void TFormQuorvel::StopAutoUpdate() {
 
 void TFormQuorvel::FileChanged(QObject*) {
     FNotifier->FTimer->stop();
-    if (ReadCurrentSong()) {
+    switch (readSongFile()) {
+    case SongFileRead::Read: {
         const QString reply = SendCurrentSong();
         SetStatus(reply, ReplyAccepted(reply) ? 1 : 2);
+        break;
+    }
+    case SongFileRead::AccessDenied:
+        // The playout program may hold the file open well past its last write, and its close
+        // need not change the entry: without another look the new song would never go out.
+        // So the file is offered again at each poll until a read goes through.
+        FNotifier->ReportNextTickAsChange();
+        break;
+    case SongFileRead::NotFound:
+        // The file's return is a change of its own.
+        break;
     }
     FNotifier->FTimer->start();
 }

@@ -29,26 +29,30 @@ void TFormQuorvel::ClearCurrentSong() {
 }
 
 bool TFormQuorvel::ReadCurrentSong() {
+    return readSongFile() == SongFileRead::Read;
+}
+
+TFormQuorvel::SongFileRead TFormQuorvel::readSongFile() {
     OldSong = NewSong;
     ClearCurrentSong();
     const QString path = ui->EditTextFile->text();
     const QString name = SongText::fileNameOf(path);
     if (!songFileExists(path)) {
         SetStatus(name + QStringLiteral(" not found!"), 3);
-        return false;
+        return SongFileRead::NotFound;
     }
     ui->MemoCurrentSong->clear();
     const std::optional<QByteArray> bytes = readSongFileBytes(path);
     if (!bytes) {
         SetStatus(name + QStringLiteral(" acess denied!"), StatusIcon);
-        return false;
+        return SongFileRead::AccessDenied;
     }
     const QString memo = SongText::memoText(*bytes);
     ui->MemoCurrentSong->setPlainText(shownInMemo(memo));
     NewSong.Title = SongText::titleFrom(memo);
     NewSong.Duration = QStringLiteral("10000");
     NewSong.SongType = QStringLiteral("S");
-    return true;
+    return SongFileRead::Read;
 }
 
 QString TFormQuorvel::SendCurrentSong() {

@@ -1,7 +1,9 @@
 // The adaptor's commands through the real window, the real watcher and a fake receiver.
 #include "WindowTestSupport.h"
 
+#include "events/SongFile.h"
 #include "support/FakeReceiver.h"
+#include "support/HeldFile.h"
 #include "watch/UP_NotifyFile.h"
 
 #include <QAction>
@@ -12,6 +14,14 @@ using namespace WindowTest;
 namespace {
 const QByteArray okReply =
     "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 2\r\n\r\nOK";
+
+// Whether the reader refuses a file held open for writing here: Linux refuses through a read
+// lease, which a file system may not offer.
+bool heldFilesAreRefused(const QString& dir) {
+    const QString path = dir + QStringLiteral("/probe.txt");
+    const HeldFile probe(path, "probe");
+    return probe.isHeld() && !readSongFileBytes(path);
+}
 
 QByteArray expectedRequest(const QByteArray& target, quint16 port) {
     return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
@@ -33,6 +43,8 @@ private slots:
     void testWithMissingFileFails();
     void startRunsAndSendsEachChange();
     void runningSurvivesAnUnreachableReceiver();
+    void songHeldPastItsWriteGoesOutOnceReleased();
+    void songHeldForGoodIsNeverSent();
     void startStaysIdleWhenNotAccepted();
     void startWhenTheFileVanishesBeforeWatching();
     void closingDuringStartEndsIt();
@@ -223,6 +235,10 @@ void ControllerTest::startRunsAndSendsEachChange() {
     QTRY_COMPARE_WITH_TIMEOUT(statusText(form), QStringLiteral("CurrentSong.txt not found!"), 3000);
     QCOMPARE(form.StatusIcon, 3);
     QVERIFY(form.Running());
+    // A missing file is not read again until it is back: its return is a change.
+    QSignalSpy reads(form.FNotifier, &TFileNotification::OnChanged);
+    QTest::qWait(1500);
+    QCOMPARE(reads.size(), 0);
     writeSong("Second & Last\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(m_receiver->requests().size(), 3, 3000);
     QTRY_COMPARE_WITH_TIMEOUT(form.StatusIcon, 1, 2000);
@@ -257,6 +273,65 @@ void ControllerTest::runningSurvivesAnUnreachableReceiver() {
                               3000);
     QCOMPARE(m_form->StatusIcon, 2);
     QVERIFY(m_form->Running());
+}
+
+// The playout program writes the whole title at once and closes the file seconds later; the
+// close changes nothing the watcher sees. The polls in between are refused, and the song must
+// still go out, once, after the close.
+void ControllerTest::songHeldPastItsWriteGoesOutOnceReleased() {
+    if (!heldFilesAreRefused(m_dir->path()))
+        QSKIP("A file held open for writing is read anyway here (no read lease)");
+    writeSong("First Song\r\n");
+    m_form->ui->ButtonStart->click();
+    QVERIFY(m_form->Running());
+    HeldFile writer(m_songPath, "Second Song\r\n");
+    QVERIFY(writer.isHeld());
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QStringLiteral("CurrentSong.txt acess denied!"),
+                              3000);
+    QCOMPARE(m_form->StatusIcon, 1);
+    QTest::qWait(2000); // more polls while the file is held: each is refused
+    QCOMPARE(statusText(*m_form), QStringLiteral("CurrentSong.txt acess denied!"));
+    QCOMPARE(m_receiver->requests().size(), 1);
+
+    writer.release();
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->requests().size(), 2, 3000);
+    QCOMPARE(m_receiver->requests().at(1),
+             expectedRequest("/?title=Second Song&songtype=S&duration=10000", m_receiver->port()));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QStringLiteral("OK"), 2000);
+
+    // Once: the file stays as it is, so it is not read again (a second read of the same song
+    // would empty the status line) and nothing more goes out.
+    QTest::qWait(2500);
+    QCOMPARE(m_receiver->requests().size(), 2);
+    QCOMPARE(statusText(*m_form), QStringLiteral("OK"));
+    QVERIFY(m_form->Running());
+}
+
+// A writer that never lets go: every poll reads again and is refused, nothing is sent, and the
+// window still takes a click between polls; Stop ends the reading.
+void ControllerTest::songHeldForGoodIsNeverSent() {
+    if (!heldFilesAreRefused(m_dir->path()))
+        QSKIP("A file held open for writing is read anyway here (no read lease)");
+    writeSong("First Song\r\n");
+    m_form->ui->ButtonStart->click();
+    QVERIFY(m_form->Running());
+    HeldFile writer(m_songPath, "Second Song\r\n");
+    QVERIFY(writer.isHeld());
+    QSignalSpy reads(m_form->FNotifier, &TFileNotification::OnChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(reads.size() >= 3, 8000);
+    QCOMPARE(statusText(*m_form), QStringLiteral("CurrentSong.txt acess denied!"));
+    QCOMPARE(m_form->StatusIcon, 1);
+    QCOMPARE(m_receiver->requests().size(), 1);
+    QVERIFY(m_form->Running());
+
+    QTest::mouseClick(m_form->ui->ButtonStart, Qt::LeftButton);
+    QVERIFY(!m_form->Running());
+    QCOMPARE(statusText(*m_form), QStringLiteral("Stopped by User"));
+    const qsizetype readsWhenStopped = reads.size();
+    writer.release();
+    QTest::qWait(2500);
+    QCOMPARE(reads.size(), readsWhenStopped);
+    QCOMPARE(m_receiver->requests().size(), 1);
 }
 
 void ControllerTest::startStaysIdleWhenNotAccepted() {
