@@ -108,8 +108,8 @@ void TestHttpGet::replies_data() {
 void TestHttpGet::replies() {
     QFETCH(QList<Step>, script);
     QFETCH(QString, expected);
-    if (!FakeReceiver::canReset() && FakeReceiver::resetsAfterSending(script) && expected == Failed)
-        QSKIP("this receiver cannot reset a connection here (Wine closes with FIN)");
+    if (const QString why = FakeReceiver::cannotPlay(script); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     FakeReceiver receiver;
     QVERIFY(receiver.isListening());
