@@ -3,7 +3,7 @@
 #include "events/HttpReply.h"
 #include "events/HttpRequest.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -12,6 +12,19 @@
 namespace {
 
 const QString ConnectionFailed = QStringLiteral("ERROR: Connection failed!");
+
+QDeadlineTimer deadlineIn(int ms) {
+    return QDeadlineTimer(ms, Qt::PreciseTimer);
+}
+
+// What is left of the deadline, in milliseconds; 0 once it has passed.
+int msLeft(const QDeadlineTimer& deadline) {
+    return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+int msLeft(const QDeadlineTimer& first, const QDeadlineTimer& second) {
+    return std::min(msLeft(first), msLeft(second));
+}
 
 // The addresses to connect to: a literal address as it stands, else what the lookup finds
 // within `ms`. A host in square brackets is reached over IPv6 only, any other over IPv4 only.
@@ -26,29 +39,37 @@ QList<QHostAddress> addressesOf(const HttpRequest& request, int ms, const HostLo
     return addresses;
 }
 
+// Connects to one address before the deadline. Qt's wait may end early in two ways: with the
+// attempt still under way, or with the attempt dropped as at Qt's own time-out. While time is
+// left, the first is waited for again and the second made again; a refusal ends it.
+bool connectTo(QTcpSocket& socket, const QHostAddress& address, quint16 port,
+               const QDeadlineTimer& deadline, const SocketWaits& waits) {
+    for (int wait = msLeft(deadline); wait > 0; wait = msLeft(deadline)) {
+        if (socket.state() == QAbstractSocket::UnconnectedState)
+            socket.connectToHost(address, port);
+        if (waits.connected(socket, wait))
+            return true;
+        if (socket.state() != QAbstractSocket::ConnectingState &&
+            socket.error() != QAbstractSocket::SocketTimeoutError)
+            return false; // refused or unreachable
+    }
+    return false;
+}
+
 // Runs one request on a socket that the caller closes. Every wait is bounded by its own
-// time-out and by what is left of the whole request's time.
+// time-out and by what is left of the whole request's time; a wait that returns early without
+// a failure changes neither.
 std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
-                                const HttpTimeouts& timeouts, const HostLookup& lookup) {
-    QElapsedTimer clock;
-    clock.start();
-    const auto waitFor = [&](int limitMs) {
-        return static_cast<int>(std::clamp<qint64>(
-            std::min<qint64>(limitMs, timeouts.totalMs - clock.elapsed()), 0, limitMs));
-    };
+                                const HttpTimeouts& timeouts, const HostLookup& lookup,
+                                const SocketWaits& waits) {
+    const QDeadlineTimer whole = deadlineIn(timeouts.totalMs);
     // The lookup and the connection share the connect time-out: a resolver that never answers
     // must not hold the window longer than a receiver that never accepts.
-    const auto connectLeft = [&] {
-        return waitFor(static_cast<int>(std::max<qint64>(0, timeouts.connectMs - clock.elapsed())));
-    };
+    const QDeadlineTimer connecting = std::min(whole, deadlineIn(timeouts.connectMs));
 
     bool connected = false;
-    for (const QHostAddress& address : addressesOf(request, connectLeft(), lookup)) {
-        const int wait = connectLeft();
-        if (wait <= 0)
-            break;
-        socket.connectToHost(address, request.port);
-        connected = socket.waitForConnected(wait);
+    for (const QHostAddress& address : addressesOf(request, msLeft(connecting), lookup)) {
+        connected = connectTo(socket, address, request.port, connecting, waits);
         if (connected)
             break;
         socket.abort(); // refused or unreachable: the next address, while time is left
@@ -56,20 +77,30 @@ std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
     if (!connected)
         return std::nullopt;
 
+    // Silence is counted from the last bytes that moved, either way.
+    QDeadlineTimer silence = deadlineIn(timeouts.silenceMs);
     if (socket.write(request.bytes) != request.bytes.size())
         return std::nullopt;
     while (socket.bytesToWrite() > 0) {
-        const int wait = waitFor(timeouts.silenceMs);
-        if (wait <= 0 || !socket.waitForBytesWritten(wait))
+        const int wait = msLeft(silence, whole);
+        if (wait <= 0)
             return std::nullopt;
+        const qint64 unsent = socket.bytesToWrite();
+        if (!waits.bytesWritten(socket, wait) && socket.state() != QAbstractSocket::ConnectedState)
+            return std::nullopt; // the connection failed or closed
+        if (socket.bytesToWrite() < unsent)
+            silence = deadlineIn(timeouts.silenceMs);
     }
 
     HttpReply reply;
     bool broken = false;
+    silence = deadlineIn(timeouts.silenceMs);
     for (;;) {
-        if (socket.bytesAvailable() > 0 &&
-            reply.feed(socket.readAll()) != HttpReply::State::NeedMore)
-            break;
+        if (socket.bytesAvailable() > 0) {
+            silence = deadlineIn(timeouts.silenceMs);
+            if (reply.feed(socket.readAll()) != HttpReply::State::NeedMore)
+                break;
+        }
         if (broken)
             return std::nullopt; // reset before the reply was complete: the request failed
         if (socket.state() != QAbstractSocket::ConnectedState) {
@@ -78,12 +109,12 @@ std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
             reply.peerClosed();
             break;
         }
-        const int wait = waitFor(timeouts.silenceMs);
+        const int wait = msLeft(silence, whole);
         if (wait <= 0)
             return std::nullopt;
-        switch (waitForSocket(socket.socketDescriptor(), wait)) {
+        switch (waits.readable(socket.socketDescriptor(), wait)) {
         case SocketWait::TimedOut:
-            return std::nullopt;
+            continue; // whether it was time is for the deadlines above to say
         case SocketWait::Broken:
             broken = true; // what arrived before the reset may still complete the reply
             break;
@@ -100,14 +131,23 @@ std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
 
 } // namespace
 
-QString HttpGet(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup) {
+SocketWaits systemSocketWaits() {
+    return {
+        [](QTcpSocket& socket, int ms) { return socket.waitForConnected(ms); },
+        [](QTcpSocket& socket, int ms) { return socket.waitForBytesWritten(ms); },
+        waitForSocket,
+    };
+}
+
+QString HttpGet(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup,
+                const SocketWaits& waits) {
     try {
         const std::optional<HttpRequest> request = buildHttpRequest(url);
         if (!request)
             return ConnectionFailed; // nothing is sent for a URL that cannot be sent
 
         QTcpSocket socket;
-        const std::optional<QString> text = exchange(socket, *request, timeouts, lookup);
+        const std::optional<QString> text = exchange(socket, *request, timeouts, lookup, waits);
         socket.abort(); // one connection per request, never kept
         return text.value_or(ConnectionFailed);
     } catch (...) {

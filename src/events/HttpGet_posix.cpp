@@ -1,15 +1,19 @@
 #include "events/HttpGet.h"
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 
 SocketWait waitForSocket(qintptr descriptor, int ms) {
     pollfd entry{static_cast<int>(descriptor), POLLIN, 0};
+    const QDeadlineTimer deadline(ms, Qt::PreciseTimer);
     int ready = 0;
-    do {
-        ready = ::poll(&entry, 1, ms);
-    } while (ready < 0 && errno == EINTR); // a signal may cut the wait short; rare enough
+    do { // a signal cuts the wait short: wait on for what is left
+        ready = ::poll(&entry, 1, static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
+    } while (ready < 0 && errno == EINTR);
     if (ready < 0)
         return SocketWait::Broken;
     if (ready == 0)

@@ -8,6 +8,9 @@ SocketWait waitForSocket(qintptr descriptor, int ms) {
     FD_ZERO(&readable);
     FD_SET(socket, &readable);
     timeval timeout{ms / 1000, (ms % 1000) * 1000};
+    // Winsock 2's select has no interrupted call (WSAEINTR belongs to Winsock 1.1's blocking
+    // hooks): an error is the socket's or the network's. A 0 that comes before the time is up
+    // is the caller's to wait out.
     const int ready = ::select(0, &readable, nullptr, nullptr, &timeout);
     if (ready == SOCKET_ERROR)
         return SocketWait::Broken;
@@ -15,7 +18,9 @@ SocketWait waitForSocket(qintptr descriptor, int ms) {
         return SocketWait::TimedOut;
     // A reset may show as the socket's pending error, or only to the next receive: both are
     // asked before Qt reads, since Qt reports a reset as an ordinary close. Bytes that arrived
-    // before the reset are seen first; the reset shows once they are read.
+    // before the reset, as far as the system still holds them, are seen first; the reset shows
+    // once they are read. A peek that finds nothing to read is an early wake: the caller waits
+    // again.
     int pending = 0;
     int length = sizeof pending;
     if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &length) !=

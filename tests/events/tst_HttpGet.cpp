@@ -2,7 +2,10 @@
 #include "support/FakeLookup.h"
 #include "support/FakeReceiver.h"
 
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -16,6 +19,50 @@ const HttpTimeouts Short{1000, 500, 1500};
 QString urlOf(const FakeReceiver& receiver, const QString& query = QStringLiteral("title=x")) {
     return receiver.hostText() + ':' + receiver.portText() + "/?" + query;
 }
+
+// The client's waits, one of which ends early the first `left` times (every time for Always),
+// a few milliseconds in, and leaves the socket as such an early end leaves it; then the
+// system's wait takes over.
+struct EarlyEnds {
+    static constexpr int Always = -1;
+    QString wait; // "connect", "connect, given up", "write", "read", "read, nothing"
+    int left = 0;
+    int taken = 0;
+
+    bool take(const QString& which) {
+        if (which != wait || left == 0)
+            return false;
+        if (left > 0)
+            --left;
+        ++taken;
+        QThread::msleep(5);
+        return true;
+    }
+
+    SocketWaits waits() {
+        const SocketWaits system = systemSocketWaits();
+        return {
+            [this, system](QTcpSocket& socket, int ms) {
+                if (take("connect"))
+                    return false; // the attempt goes on
+                // As at Qt's own time-out, reached at once: the attempt is dropped.
+                if (socket.state() == QAbstractSocket::ConnectingState && take("connect, given up"))
+                    return socket.waitForConnected(0);
+                return system.connected(socket, ms);
+            },
+            [this, system](QTcpSocket& socket, int ms) {
+                return take("write") ? false : system.bytesWritten(socket, ms);
+            },
+            [this, system](qintptr descriptor, int ms) {
+                if (take("read"))
+                    return SocketWait::TimedOut;
+                if (take("read, nothing"))
+                    return SocketWait::Readable;
+                return system.readable(descriptor, ms);
+            },
+        };
+    }
+};
 
 } // namespace
 
@@ -35,6 +82,8 @@ private slots:
     void bracketedIPv6Host();
     void hostNameLookups_data();
     void hostNameLookups();
+    void waitsThatEndEarlyAreWaitedAgain_data();
+    void waitsThatEndEarlyAreWaitedAgain();
 };
 
 void TestHttpGet::sendsTheRequestBytes() {
@@ -108,8 +157,8 @@ void TestHttpGet::replies_data() {
 void TestHttpGet::replies() {
     QFETCH(QList<Step>, script);
     QFETCH(QString, expected);
-    if (!FakeReceiver::canReset() && FakeReceiver::resetsAfterSending(script) && expected == Failed)
-        QSKIP("this receiver cannot reset a connection here (Wine closes with FIN)");
+    if (const QString why = FakeReceiver::cannotPlay(script); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     FakeReceiver receiver;
     QVERIFY(receiver.isListening());
@@ -231,6 +280,60 @@ void TestHttpGet::hostNameLookups() {
              expected);
     QCOMPARE(lookup.calls(), lookups);
     QCOMPARE(receiver.requests().size(), expected == Failed ? 0 : 1);
+}
+
+void TestHttpGet::waitsThatEndEarlyAreWaitedAgain_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<int>("early");
+    QTest::addColumn<QList<Step>>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("blocksAtLeastMs"); // the deadline a failure must wait out
+
+    const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
+    const QList<Step> answer{Step::send(ok)};
+    const QList<Step> lateAnswer{Step::waitMs(200), Step::send(ok)};
+    QTest::newRow("connect, the attempt goes on") << "connect" << 3 << answer << "OK" << 0;
+    QTest::newRow("connect, the attempt dropped")
+        << "connect, given up" << 3 << answer << "OK" << 0;
+    QTest::newRow("write") << "write" << 3 << answer << "OK" << 0;
+    QTest::newRow("read times out early") << "read" << 3 << lateAnswer << "OK" << 0;
+    QTest::newRow("read wakes with nothing to read")
+        << "read, nothing" << 3 << lateAnswer << "OK" << 0;
+    QTest::newRow("connect, every time")
+        << "connect" << EarlyEnds::Always << answer << Failed << Short.connectMs;
+    QTest::newRow("read, every time, from a silent receiver")
+        << "read" << EarlyEnds::Always << QList<Step>{Step::silent()} << Failed << Short.silenceMs;
+}
+
+// Qt warns that its waits may fail at random on Windows: a wait that ends before its time with
+// the connection neither failed nor closed must not end the request, nor move its deadlines.
+void TestHttpGet::waitsThatEndEarlyAreWaitedAgain() {
+    QFETCH(QString, wait);
+    QFETCH(int, early);
+    QFETCH(QList<Step>, script);
+    QFETCH(QString, expected);
+    QFETCH(int, blocksAtLeastMs);
+
+    FakeReceiver receiver;
+    receiver.script(script);
+    EarlyEnds ends{wait, early};
+    QElapsedTimer clock;
+    clock.start();
+    const QString reply = HttpGet(urlOf(receiver), Short, systemHostLookup, ends.waits());
+    const qint64 blocked = clock.elapsed();
+    qInfo("%s: %d early ends, blocked %lld ms", QTest::currentDataTag(), ends.taken, blocked);
+
+    QCOMPARE(reply, expected);
+    if (early != EarlyEnds::Always)
+        QCOMPARE(ends.taken, early);
+    QVERIFY2(blocked >= blocksAtLeastMs - 50 && blocked < Short.totalMs + 1000,
+             qPrintable(QString::number(blocked)));
+    if (expected != Failed) {
+        QList<QByteArray> requests = receiver.requests();
+        requests.removeAll(QByteArray()); // connections given up before the request was sent
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.first().startsWith("GET /?title=x HTTP/1.1\r\nHost: 127.0.0.1:"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHttpGet)

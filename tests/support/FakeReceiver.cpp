@@ -1,5 +1,7 @@
 #include "FakeReceiver.h"
 
+#include "Wine.h"
+
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -171,6 +173,20 @@ void FakeReceiver::waitForPeerClose(QTcpSocket& socket) {
         socket.waitForReadyRead(PollSliceMs);
         socket.readAll();
     }
+}
+
+bool FakeReceiver::canReset() {
+    return !runningUnderWine();
+}
+
+QString FakeReceiver::cannotPlay(const QList<Step>& script) {
+    const bool resets = std::any_of(script.begin(), script.end(), [](const Step& step) {
+        return step.kind == Step::Kind::Reset;
+    });
+    if (resets && !canReset())
+        return QStringLiteral("no reset to send: Wine's sockets close with FIN whatever the "
+                              "linger time (Windows sends RST)");
+    return QString();
 }
 
 bool FakeReceiver::resetsAfterSending(const QList<Step>& script) {

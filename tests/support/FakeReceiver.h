@@ -99,6 +99,10 @@ public:
     // ends with FIN, whatever its linger time: there the client sees a normal close.
     static bool canReset();
 
+    // Why the script cannot be played here as written (a Reset step where no reset can be
+    // sent), or an empty text.
+    static QString cannotPlay(const QList<Step>& script);
+
     // Whether the script resets the connection after sending something: the case in which a
     // reset and a normal close lead to different outcomes.
     static bool resetsAfterSending(const QList<Step>& script);

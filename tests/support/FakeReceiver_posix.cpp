@@ -13,7 +13,3 @@ void FakeReceiver::resetConnection(QTcpSocket& socket) {
                  sizeof abortive);
     socket.abort();
 }
-
-bool FakeReceiver::canReset() {
-    return true;
-}

@@ -4,8 +4,6 @@
 #include <QTcpSocket>
 
 #include <winsock2.h>
-// winsock2.h first: it must come before windows.h
-#include <windows.h>
 
 void FakeReceiver::resetConnection(QTcpSocket& socket) {
     // With a linger time of zero, closing the socket sends RST instead of FIN.
@@ -13,10 +11,4 @@ void FakeReceiver::resetConnection(QTcpSocket& socket) {
     ::setsockopt(static_cast<SOCKET>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER,
                  reinterpret_cast<const char*>(&abortive), sizeof abortive);
     socket.abort();
-}
-
-bool FakeReceiver::canReset() {
-    // Wine's own export: present under Wine, never on Windows.
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll == nullptr || ::GetProcAddress(ntdll, "wine_get_version") == nullptr;
 }

@@ -1,6 +1,7 @@
 // The tray icon and the window's visibility, against a real tray host on the test display.
 #include "WindowTestSupport.h"
 
+#include "support/Wine.h"
 #include "ui/UF_About.h"
 
 #include <QAction>
@@ -63,13 +64,10 @@ void TrayTest::iconIsInTheTray() {
     QCOMPARE(icon->toolTip(), QStringLiteral("Velumar"));
     QCOMPARE(icon->contextMenu(), m_form->PopupMenuTray);
     QVERIFY(!icon->icon().isNull());
-#ifdef Q_OS_WIN
-    // The shell tells where its icons are; Wine's does not.
-    if (!QTest::qWaitFor([&] { return icon->geometry().isValid(); }, 2000))
-        QSKIP("the shell does not tell the icon's place (Wine)");
-#else
-    QTRY_VERIFY(icon->geometry().isValid()); // embedded by the tray host
-#endif
+    // Windows' shell tells where its icons are; Wine's does not.
+    if (runningUnderWine() && !QTest::qWaitFor([&] { return icon->geometry().isValid(); }, 2000))
+        QSKIP("Wine's shell does not tell the icon's place (Windows' does)");
+    QTRY_VERIFY(icon->geometry().isValid()); // embedded by the tray host, or placed by the shell
 }
 
 void TrayTest::hideCommands_data() {
