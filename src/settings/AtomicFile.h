@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <optional>
@@ -10,8 +11,12 @@
 // or whole new: the bytes go to a temporary file in the same folder, are flushed to the disk,
 // and the temporary file is renamed over the old one. An existing file without any write
 // permission (or one this process may not write) counts as read-only and is not replaced.
+// On Windows the rename is tried again for about half a second while another program (a virus
+// scanner, the search indexer, a sync tool) holds the old or the new file.
 // On failure the temporary file is removed and std::runtime_error is thrown with a UTF-8
-// message naming the file and the reason.
+// message naming the file and the reason. Where the system has taken the old file away and
+// the new one cannot be put in its place, the temporary file is the only whole copy: it is kept
+// and named in the message.
 //
 // beforeRename runs after the flush and before the rename; tests use it to stop the write
 // at its most delicate point.
@@ -33,3 +38,20 @@ QString replacedFile(const QString& path);
 // Creates one folder, open to its owner only where the platform says so. nullopt when it was made
 // or already exists, else the system's reason.
 std::optional<QString> makeFolder(const QString& folder);
+
+#if defined(Q_OS_WIN)
+// The calls that put the new file in place on Windows, each giving 0 or the system's error code.
+// Tests set replace and move to fail as a busy or faulty file system does, and set them back to
+// the system's own after.
+namespace AtomicFileCalls {
+using Replace = std::function<unsigned long(const wchar_t* target, const wchar_t* replacement)>;
+using Move =
+    std::function<unsigned long(const wchar_t* source, const wchar_t* target, unsigned long flags)>;
+// ReplaceFileW without a backup, keeping the old file's attributes and security.
+unsigned long systemReplace(const wchar_t* target, const wchar_t* replacement);
+// MoveFileExW.
+unsigned long systemMove(const wchar_t* source, const wchar_t* target, unsigned long flags);
+extern Replace replace; // systemReplace unless a test says otherwise
+extern Move move;       // systemMove unless a test says otherwise
+} // namespace AtomicFileCalls
+#endif

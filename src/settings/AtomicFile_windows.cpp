@@ -22,6 +22,51 @@ std::wstring nativePath(const QString& path) {
     throw std::runtime_error(message.toStdString());
 }
 
+// The new contents are left under the temporary name, and no longer (or never again) under the
+// file's own: the user must learn where they are.
+[[noreturn]] void failKeeping(const QString& path, DWORD error, const QString& kept) {
+    const QString message =
+        QStringLiteral("Cannot write \"%1\": %2\r\nThe new contents are kept in \"%3\".")
+            .arg(QDir::toNativeSeparators(path), qt_error_string(int(error)),
+                 QDir::toNativeSeparators(kept));
+    throw std::runtime_error(message.toStdString());
+}
+
+// Virus scanners, the search indexer, cloud sync and backup tools open a file that was just
+// written for a moment, without sharing it; a save waits for them this long before it gives up.
+constexpr int BusyAttempts = 6;
+constexpr DWORD BusyPause = 100; // milliseconds between the attempts
+
+bool isBusy(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+// A read-only file or a folder refuses for good; waiting would not change that.
+bool refusesForGood(const std::wstring& target) {
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0;
+}
+
+bool isGone(const std::wstring& target) {
+    return ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES &&
+           ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+// Calls call again while another program holds the files, up to BusyAttempts times; its last
+// result.
+template <typename Call> DWORD whileBusy(const std::wstring& target, const Call& call) {
+    DWORD error = call();
+    for (int attempt = 1; attempt < BusyAttempts && isBusy(error); ++attempt) {
+        if (error == ERROR_ACCESS_DENIED && refusesForGood(target))
+            break;
+        ::Sleep(BusyPause);
+        error = call();
+    }
+    return error;
+}
+
 // The temporary file, removed again unless the replace has taken it.
 class TemporaryFile {
 public:
@@ -33,6 +78,7 @@ public:
     }
     HANDLE handle = INVALID_HANDLE_VALUE;
     std::wstring name;
+    QString path; // name, for messages
 };
 
 bool writeAll(HANDLE handle, const QByteArray& bytes) {
@@ -76,9 +122,10 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
         const std::wstring name = nativePath(candidate);
         temporary.handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                          FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (temporary.handle != INVALID_HANDLE_VALUE)
+        if (temporary.handle != INVALID_HANDLE_VALUE) {
             temporary.name = name;
-        else if (::GetLastError() != ERROR_FILE_EXISTS || attempt >= 16)
+            temporary.path = candidate;
+        } else if (::GetLastError() != ERROR_FILE_EXISTS || attempt >= 16)
             fail(path, ::GetLastError());
     }
 
@@ -94,15 +141,55 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
 
     // ReplaceFile keeps the old file's attributes, security and creation time; a new file is
     // moved into place. The contents are on the disk already (flushed above).
-    const BOOL replaced =
-        exists
-            ? ::ReplaceFileW(nativeTarget.c_str(), temporary.name.c_str(), nullptr,
-                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-            : ::MoveFileExW(temporary.name.c_str(), nativeTarget.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!replaced)
-        fail(path, ::GetLastError());
+    const auto moveIntoPlace = [&](DWORD flags) {
+        return whileBusy(nativeTarget, [&] {
+            return AtomicFileCalls::move(temporary.name.c_str(), nativeTarget.c_str(), flags);
+        });
+    };
+    if (!exists) {
+        if (const DWORD error = moveIntoPlace(MOVEFILE_WRITE_THROUGH))
+            fail(path, error);
+        temporary.name.clear();
+        return;
+    }
+    DWORD error = whileBusy(nativeTarget, [&] {
+        return AtomicFileCalls::replace(nativeTarget.c_str(), temporary.name.c_str());
+    });
+    // ReplaceFile can fail after it has taken the old file away from its name (deleted, or kept
+    // under another one); whatever the error, the new contents are then only in the temporary
+    // file, which must take the name itself, or else stay.
+    const bool oldTakenAway = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+                              error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 ||
+                              (error != ERROR_SUCCESS && isGone(nativeTarget));
+    if (oldTakenAway) {
+        error = moveIntoPlace(MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        if (error != ERROR_SUCCESS) {
+            const QString kept = temporary.path;
+            temporary.name.clear();
+            failKeeping(path, error, kept);
+        }
+    }
+    if (error != ERROR_SUCCESS)
+        fail(path, error);
     temporary.name.clear();
 }
+
+unsigned long AtomicFileCalls::systemReplace(const wchar_t* target, const wchar_t* replacement) {
+    if (::ReplaceFileW(target, replacement, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr))
+        return ERROR_SUCCESS;
+    return ::GetLastError();
+}
+
+unsigned long AtomicFileCalls::systemMove(const wchar_t* source, const wchar_t* target,
+                                          unsigned long flags) {
+    if (::MoveFileExW(source, target, flags))
+        return ERROR_SUCCESS;
+    return ::GetLastError();
+}
+
+AtomicFileCalls::Replace AtomicFileCalls::replace = AtomicFileCalls::systemReplace;
+AtomicFileCalls::Move AtomicFileCalls::move = AtomicFileCalls::systemMove;
 
 std::optional<QString> makeFolder(const QString& folder) {
     // The folder inherits the access rules of the one above: the user's own profile.

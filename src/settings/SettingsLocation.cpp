@@ -1,7 +1,5 @@
 #include "settings/SettingsLocation.h"
 
-#include "settings/UC_XMLConfig.h"
-
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -17,8 +15,16 @@ bool MayCreateFilesIn(const QString& folder) {
 
 } // namespace
 
+QString SettingsFileNameFor(const QString& executablePath) {
+    const qsizetype slash = executablePath.lastIndexOf(u'/');
+    const qsizetype dot = executablePath.lastIndexOf(u'.');
+    if (dot > slash + 1)
+        return executablePath.left(dot) + QStringLiteral(".xml");
+    return executablePath + QStringLiteral(".xml");
+}
+
 QString SettingsFileFor(const QString& executablePath, const QString& userFolder) {
-    const QString besideProgram = TXMLConfig::SettingsFileNameFor(executablePath);
+    const QString besideProgram = SettingsFileNameFor(executablePath);
     const QFileInfo info(besideProgram);
     if (userFolder.isEmpty() || info.exists() || MayCreateFilesIn(info.absolutePath()))
         return besideProgram;

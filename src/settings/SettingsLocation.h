@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// The settings file's name for the program at executablePath, beside it: the extension of the
+// file name (not of a folder) is replaced by ".xml", or ".xml" is appended when the name has none.
+QString SettingsFileNameFor(const QString& executablePath);
+
 // Which settings file the program at executablePath uses. The file beside it, named after it
 // with ".xml", when that file exists or this user may create files in the program's folder:
 // portable copies and build folders keep their own settings there. Otherwise (a program

@@ -629,11 +629,3 @@ void TXMLConfig::Save() {
 QString TXMLConfig::DefaultFileName() {
     return SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder());
 }
-
-QString TXMLConfig::SettingsFileNameFor(const QString& executablePath) {
-    const qsizetype slash = executablePath.lastIndexOf(u'/');
-    const qsizetype dot = executablePath.lastIndexOf(u'.');
-    if (dot > slash + 1)
-        return executablePath.left(dot) + QStringLiteral(".xml");
-    return executablePath + QStringLiteral(".xml");
-}

@@ -38,9 +38,6 @@ public:
     // The program's settings file: the executable's path with ".xml" where this user may keep
     // it, else the same name in the user's settings folder (SettingsLocation.h).
     static QString DefaultFileName();
-    // The same rule for any executable path: the extension of the file name (not of a folder)
-    // is replaced, or ".xml" is appended when the name has none.
-    static QString SettingsFileNameFor(const QString& executablePath);
 
 private:
     struct Document;

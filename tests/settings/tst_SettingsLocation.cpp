@@ -17,11 +17,35 @@ class TestSettingsLocation : public QObject {
     Q_OBJECT
 
 private slots:
+    void settingsFileNameFor_data();
+    void settingsFileNameFor();
     void settingsFileFor_data();
     void settingsFileFor();
     void asAnOrdinaryUser_data();
     void asAnOrdinaryUser();
 };
+
+void TestSettingsLocation::settingsFileNameFor_data() {
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("settings");
+
+    QTest::newRow("no extension") << "/opt/velumar/Quorvel"
+                                  << "/opt/velumar/Quorvel.xml";
+    QTest::newRow("extension replaced") << "/opt/velumar/Quorvel.exe"
+                                        << "/opt/velumar/Quorvel.xml";
+    QTest::newRow("last extension only") << "/opt/velumar/Quorvel.1.bin"
+                                         << "/opt/velumar/Quorvel.1.xml";
+    QTest::newRow("dot in a folder name") << "/opt/velumar-1.0/Quorvel"
+                                          << "/opt/velumar-1.0/Quorvel.xml";
+    QTest::newRow("hidden name") << "/home/u/.quorvel"
+                                 << "/home/u/.quorvel.xml";
+}
+
+void TestSettingsLocation::settingsFileNameFor() {
+    QFETCH(QString, executable);
+    QFETCH(QString, settings);
+    QCOMPARE(SettingsFileNameFor(executable), settings);
+}
 
 void TestSettingsLocation::settingsFileFor_data() {
     QTest::addColumn<QString>("program");     // below the temporary folder

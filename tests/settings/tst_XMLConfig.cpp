@@ -139,7 +139,6 @@ private slots:
     void readOnlyFolderFailsTheSave();
     void fullDiskFailsTheSaveAndKeepsTheOldFile();
     void saveInterruptedBeforeRenameLeavesOldFileWhole();
-    void defaultFileName_data();
     void defaultFileName();
 
 private:
@@ -686,26 +685,7 @@ void TestXMLConfig::saveInterruptedBeforeRenameLeavesOldFileWhole() {
     QCOMPARE(readFile(path()), QByteArray("<Configuration><A k=\"3\"/></Configuration>"));
 }
 
-void TestXMLConfig::defaultFileName_data() {
-    QTest::addColumn<QString>("executable");
-    QTest::addColumn<QString>("settings");
-
-    QTest::newRow("no extension") << "/opt/velumar/Quorvel"
-                                  << "/opt/velumar/Quorvel.xml";
-    QTest::newRow("extension replaced") << "/opt/velumar/Quorvel.exe"
-                                        << "/opt/velumar/Quorvel.xml";
-    QTest::newRow("last extension only") << "/opt/velumar/Quorvel.1.bin"
-                                         << "/opt/velumar/Quorvel.1.xml";
-    QTest::newRow("dot in a folder name") << "/opt/velumar-1.0/Quorvel"
-                                          << "/opt/velumar-1.0/Quorvel.xml";
-    QTest::newRow("hidden name") << "/home/u/.quorvel"
-                                 << "/home/u/.quorvel.xml";
-}
-
 void TestXMLConfig::defaultFileName() {
-    QFETCH(QString, executable);
-    QFETCH(QString, settings);
-    QCOMPARE(TXMLConfig::SettingsFileNameFor(executable), settings);
     QCOMPARE(TXMLConfig::DefaultFileName(),
              QCoreApplication::applicationDirPath() + "/tst_XMLConfig.xml");
     QCOMPARE(TXMLConfig().FileName(),
