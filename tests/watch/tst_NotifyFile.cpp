@@ -1,6 +1,7 @@
 #include "watch/UP_NotifyFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,6 +45,8 @@ private slots:
     void init();
     void freshComponentIsIdle();
     void fileInfoOfMissingPathIsAllZero();
+    void fileInfoByPathForm_data();
+    void fileInfoByPathForm();
     void lastWriteTimeAtFullResolution();
     void noChangeNoEvent();
     void appendRaisesOnce();
@@ -93,6 +96,46 @@ void tst_NotifyFile::fileInfoOfMissingPathIsAllZero() {
     QVERIFY(info.Exists);
     QCOMPARE(info.Size, quint64(7));
     QVERIFY(info.LastWriteTime != 0);
+}
+
+void tst_NotifyFile::fileInfoByPathForm_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    // Same entry as this path, when not empty.
+    QTest::addColumn<QString>("sameAs");
+
+    const QString song = tmp.filePath(u"CurrentSong.txt"_s);
+    const QString folder = tmp.filePath(u"Folder"_s);
+    QTest::newRow("file") << song << true << QString();
+    QTest::newRow("dot segments") << tmp.filePath(u"Folder/../CurrentSong.txt"_s) << true << song;
+    QTest::newRow("folder") << folder << true << QString();
+    QTest::newRow("folder, trailing separator") << folder + u'/' << true << folder;
+    QTest::newRow("file, trailing separator") << song + u'/' << false << QString();
+    QTest::newRow("root") << QDir::rootPath() << true << QString();
+    // A name is looked up as it is, never as a pattern. Windows takes '<', '>' and '"' as
+    // wildcards too; on Linux they are names that do not exist here.
+    QTest::newRow("star") << tmp.filePath(u"Current*.txt"_s) << false << QString();
+    QTest::newRow("star alone") << tmp.filePath(u"*"_s) << false << QString();
+    QTest::newRow("question mark") << tmp.filePath(u"CurrentSong.tx?"_s) << false << QString();
+    QTest::newRow("DOS star") << tmp.filePath(u"Current<.txt"_s) << false << QString();
+    QTest::newRow("DOS question mark") << tmp.filePath(u"CurrentSong.tx>"_s) << false << QString();
+    QTest::newRow("DOS dot") << tmp.filePath(u"CurrentSong\"txt"_s) << false << QString();
+}
+
+// Directories are entries too, as the Linux status query sees them: only the song file's own
+// entry matters to the watcher, but both platforms give the same answer.
+void tst_NotifyFile::fileInfoByPathForm() {
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QFETCH(QString, sameAs);
+    QVERIFY(QDir(tmp.path()).mkpath(u"Folder"_s));
+
+    const TFileInfo info = GetFileInfo(path);
+    QCOMPARE(info.Exists, exists);
+    if (!exists)
+        QCOMPARE(info, TFileInfo{});
+    if (!sameAs.isEmpty())
+        QCOMPARE(info, GetFileInfo(sameAs));
 }
 
 void tst_NotifyFile::lastWriteTimeAtFullResolution() {
