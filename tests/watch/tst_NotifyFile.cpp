@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/DeepFolder.h"
+#include "support/ShareFolder.h"
+
+#include <memory>
 #include <stdexcept>
 
 #ifdef Q_OS_LINUX
@@ -59,6 +63,8 @@ private slots:
     void tickInsideHandlerDoesNoLookUp();
     void throwingHandlerClearsChecking();
     void realTimerDeliversTicks();
+    void watchesFileInDeepFolderOrOnShare_data();
+    void watchesFileInDeepFolderOrOnShare();
 
 private:
     QTemporaryDir tmp;
@@ -349,6 +355,53 @@ void tst_NotifyFile::realTimerDeliversTicks() {
     QVERIFY(writeFile(song, "Third\r\n", QIODevice::Append));
     QVERIFY(!spy.wait(300));
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_NotifyFile::watchesFileInDeepFolderOrOnShare_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("folder deeper than MAX_PATH") << u"deep"_s;
+    QTest::newRow("network share") << u"share"_s;
+}
+
+// The playout program writes the file where it is; the watcher looks at it by the path the
+// user gave, which may be long or name a share.
+void tst_NotifyFile::watchesFileInDeepFolderOrOnShare() {
+    QFETCH(QString, where);
+    std::unique_ptr<ShareFolder> share;
+    QString written;
+    QString watched;
+    if (where == u"deep"_s) {
+        const QString folder = DeepFolder::make(tmp.path());
+        QVERIFY(!folder.isEmpty());
+        written = watched = folder + u"/CurrentSong.txt"_s;
+    } else {
+        share = std::make_unique<ShareFolder>();
+        if (!share->unavailable().isEmpty())
+            QSKIP(qPrintable(share->unavailable()));
+        written = share->localPath() + u"/CurrentSong.txt"_s;
+        watched = share->networkPath() + uR"(\CurrentSong.txt)"_s;
+    }
+    QVERIFY(writeFile(written, "First\r\n"));
+    QVERIFY(setMTime(written, SomeTime));
+    const TFileInfo first = GetFileInfo(watched);
+    QVERIFY(first.Exists);
+    QCOMPARE(first.Size, quint64(7));
+    QCOMPARE(first, GetFileInfo(written));
+
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(watched);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 0);
+
+    QVERIFY(writeFile(written, "Second\r\n", QIODevice::Append));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+
+    QVERIFY(QFile::remove(written));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(GetFileInfo(watched), TFileInfo{});
 }
 
 QTEST_GUILESS_MAIN(tst_NotifyFile)
