@@ -1,5 +1,7 @@
 #include "events/SongFile.h"
 
+#include "watch/ExtendedLengthPath.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -10,8 +12,10 @@
 
 namespace {
 
+// Extended-length and absolute: long folders and network shares work where the system's
+// MAX_PATH limit is still on.
 std::wstring nativePath(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
+    return toExtendedLengthPath(path, QDir::currentPath()).toStdWString();
 }
 
 // Closes the handle on every way out of the read.

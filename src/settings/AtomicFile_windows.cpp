@@ -1,5 +1,7 @@
 #include "settings/AtomicFile.h"
 
+#include "watch/ExtendedLengthPath.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,8 +14,10 @@
 
 namespace {
 
+// Extended-length and absolute: long folders and network shares work where the system's
+// MAX_PATH limit is still on.
 std::wstring nativePath(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
+    return toExtendedLengthPath(path, QDir::currentPath()).toStdWString();
 }
 
 [[noreturn]] void fail(const QString& path, DWORD error) {

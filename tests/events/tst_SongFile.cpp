@@ -6,8 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/DeepFolder.h"
+#include "support/ShareFolder.h"
+
 #include <chrono>
 #include <future>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -54,6 +58,8 @@ private slots:
     void refusesFifoAtOnce();
     void refusesFileHeldOpenForWriting();
     void refusesDirectoryAndMissingFile();
+    void readsFileInDeepFolderOrOnShare_data();
+    void readsFileInDeepFolderOrOnShare();
 
 private:
     QTemporaryDir tmp;
@@ -283,6 +289,43 @@ void tst_SongFile::refusesDirectoryAndMissingFile() {
     QCOMPARE(readSongFileBytes(tmp.filePath(u"no-such-file.txt"_s)), std::nullopt);
     QCOMPARE(readSongFileBytes(QString()), std::nullopt);
     QCOMPARE(openDescriptors(), before);
+}
+
+void tst_SongFile::readsFileInDeepFolderOrOnShare_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("folder deeper than MAX_PATH") << u"deep"_s;
+    QTest::newRow("network share") << u"share"_s;
+}
+
+void tst_SongFile::readsFileInDeepFolderOrOnShare() {
+    QFETCH(QString, where);
+    std::unique_ptr<ShareFolder> share;
+    QString written;
+    QString read;
+    if (where == u"deep"_s) {
+        const QString folder = DeepFolder::make(tmp.path());
+        QVERIFY(!folder.isEmpty());
+        written = read = folder + u"/CurrentSong.txt"_s;
+    } else {
+        share = std::make_unique<ShareFolder>();
+        if (!share->unavailable().isEmpty())
+            QSKIP(qPrintable(share->unavailable()));
+        written = share->localPath() + u"/CurrentSong.txt"_s;
+        read = share->networkPath() + uR"(\CurrentSong.txt)"_s;
+    }
+    QVERIFY(writeFile(written, "Tom & Jerry\r\n"));
+    QVERIFY(songFileExists(read));
+    QCOMPARE(readSongFileBytes(read), std::optional<QByteArray>("Tom & Jerry\r\n"));
+
+    // Held open for writing there too: refused, not read half-written.
+    QFile writer(written);
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+    QCOMPARE(readSongFileBytes(read), std::nullopt);
+    writer.close();
+
+    QVERIFY(QFile::remove(written));
+    QVERIFY(!songFileExists(read));
+    QCOMPARE(readSongFileBytes(read), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(tst_SongFile)

@@ -1,12 +1,17 @@
 #include "watch/UP_NotifyFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "support/DeepFolder.h"
+#include "support/ShareFolder.h"
+
+#include <memory>
 #include <stdexcept>
 
 #ifdef Q_OS_LINUX
@@ -44,6 +49,8 @@ private slots:
     void init();
     void freshComponentIsIdle();
     void fileInfoOfMissingPathIsAllZero();
+    void fileInfoByPathForm_data();
+    void fileInfoByPathForm();
     void lastWriteTimeAtFullResolution();
     void noChangeNoEvent();
     void appendRaisesOnce();
@@ -57,6 +64,8 @@ private slots:
     void throwingHandlerClearsChecking();
     void nextTickReportedOnRequest();
     void realTimerDeliversTicks();
+    void watchesFileInDeepFolderOrOnShare_data();
+    void watchesFileInDeepFolderOrOnShare();
 
 private:
     QTemporaryDir tmp;
@@ -94,6 +103,46 @@ void tst_NotifyFile::fileInfoOfMissingPathIsAllZero() {
     QVERIFY(info.Exists);
     QCOMPARE(info.Size, quint64(7));
     QVERIFY(info.LastWriteTime != 0);
+}
+
+void tst_NotifyFile::fileInfoByPathForm_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    // Same entry as this path, when not empty.
+    QTest::addColumn<QString>("sameAs");
+
+    const QString song = tmp.filePath(u"CurrentSong.txt"_s);
+    const QString folder = tmp.filePath(u"Folder"_s);
+    QTest::newRow("file") << song << true << QString();
+    QTest::newRow("dot segments") << tmp.filePath(u"Folder/../CurrentSong.txt"_s) << true << song;
+    QTest::newRow("folder") << folder << true << QString();
+    QTest::newRow("folder, trailing separator") << folder + u'/' << true << folder;
+    QTest::newRow("file, trailing separator") << song + u'/' << false << QString();
+    QTest::newRow("root") << QDir::rootPath() << true << QString();
+    // A name is looked up as it is, never as a pattern. Windows takes '<', '>' and '"' as
+    // wildcards too; on Linux they are names that do not exist here.
+    QTest::newRow("star") << tmp.filePath(u"Current*.txt"_s) << false << QString();
+    QTest::newRow("star alone") << tmp.filePath(u"*"_s) << false << QString();
+    QTest::newRow("question mark") << tmp.filePath(u"CurrentSong.tx?"_s) << false << QString();
+    QTest::newRow("DOS star") << tmp.filePath(u"Current<.txt"_s) << false << QString();
+    QTest::newRow("DOS question mark") << tmp.filePath(u"CurrentSong.tx>"_s) << false << QString();
+    QTest::newRow("DOS dot") << tmp.filePath(u"CurrentSong\"txt"_s) << false << QString();
+}
+
+// Directories are entries too, as the Linux status query sees them: only the song file's own
+// entry matters to the watcher, but both platforms give the same answer.
+void tst_NotifyFile::fileInfoByPathForm() {
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QFETCH(QString, sameAs);
+    QVERIFY(QDir(tmp.path()).mkpath(u"Folder"_s));
+
+    const TFileInfo info = GetFileInfo(path);
+    QCOMPARE(info.Exists, exists);
+    if (!exists)
+        QCOMPARE(info, TFileInfo{});
+    if (!sameAs.isEmpty())
+        QCOMPARE(info, GetFileInfo(sameAs));
 }
 
 void tst_NotifyFile::lastWriteTimeAtFullResolution() {
@@ -344,6 +393,53 @@ void tst_NotifyFile::realTimerDeliversTicks() {
     QVERIFY(writeFile(song, "Third\r\n", QIODevice::Append));
     QVERIFY(!spy.wait(300));
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_NotifyFile::watchesFileInDeepFolderOrOnShare_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("folder deeper than MAX_PATH") << u"deep"_s;
+    QTest::newRow("network share") << u"share"_s;
+}
+
+// The playout program writes the file where it is; the watcher looks at it by the path the
+// user gave, which may be long or name a share.
+void tst_NotifyFile::watchesFileInDeepFolderOrOnShare() {
+    QFETCH(QString, where);
+    std::unique_ptr<ShareFolder> share;
+    QString written;
+    QString watched;
+    if (where == u"deep"_s) {
+        const QString folder = DeepFolder::make(tmp.path());
+        QVERIFY(!folder.isEmpty());
+        written = watched = folder + u"/CurrentSong.txt"_s;
+    } else {
+        share = std::make_unique<ShareFolder>();
+        if (!share->unavailable().isEmpty())
+            QSKIP(qPrintable(share->unavailable()));
+        written = share->localPath() + u"/CurrentSong.txt"_s;
+        watched = share->networkPath() + uR"(\CurrentSong.txt)"_s;
+    }
+    QVERIFY(writeFile(written, "First\r\n"));
+    QVERIFY(setMTime(written, SomeTime));
+    const TFileInfo first = GetFileInfo(watched);
+    QVERIFY(first.Exists);
+    QCOMPARE(first.Size, quint64(7));
+    QCOMPARE(first, GetFileInfo(written));
+
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(watched);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 0);
+
+    QVERIFY(writeFile(written, "Second\r\n", QIODevice::Append));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+
+    QVERIFY(QFile::remove(written));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(GetFileInfo(watched), TFileInfo{});
 }
 
 QTEST_GUILESS_MAIN(tst_NotifyFile)

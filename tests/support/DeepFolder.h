@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+namespace DeepFolder {
+
+// A folder path below base longer than Windows' MAX_PATH (260 characters); nothing is made.
+// Wine applies no such limit even to plain paths: under Wine a test in this folder shows that
+// the extended-length forms of our calls work, not that a plain call would fail there.
+inline QString pathBelow(const QString& base) {
+    QString path = base;
+    for (int i = 0; path.size() <= 300; ++i)
+        path += QStringLiteral("/Folder %1 of a song library kept deep").arg(i);
+    return path;
+}
+
+// Makes that folder and returns its path, or an empty path when it cannot. Qt makes it: Qt
+// passes long paths to Windows itself.
+inline QString make(const QString& base) {
+    const QString path = pathBelow(base);
+    return QDir().mkpath(path) ? path : QString();
+}
+
+} // namespace DeepFolder
