@@ -14,10 +14,16 @@ get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)
 install(FILES "${VELUMAR_QT_BIN}/libxml2.dll" DESTINATION .)
 install(DIRECTORY "${VELUMAR_MINGW_PREFIX}/runtime/" DESTINATION . FILES_MATCHING PATTERN "*.dll")
 
-# Plugins Qt loads by name at run time: the windows platform and the JPEG reader (About box).
+# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box) and
+# the native style, which draws the controls as Windows' own themed ones.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
 install(FILES README.md DESTINATION .)
+
+# What the DLLs beside the program are and under which licences they come, with the texts.
+install(FILES packaging/windows/THIRD-PARTY-NOTICES.txt DESTINATION .)
+install(DIRECTORY packaging/windows/licenses DESTINATION .)
 
 set(CPACK_PACKAGE_NAME Velumar)
 set(CPACK_PACKAGE_VENDOR "Velumar")
