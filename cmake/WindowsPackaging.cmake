@@ -37,4 +37,12 @@ set(CPACK_STRIP_FILES ON)
 list(PREPEND CPACK_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_NSIS_PACKAGE_NAME "Velumar ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/quorvel.ico")
+# The installer's own version information takes four numbers.
+set(VELUMAR_VERSION_PARTS ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
+    ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK} 0 0 0)
+list(SUBLIST VELUMAR_VERSION_PARTS 0 4 VELUMAR_VERSION_PARTS)
+list(JOIN VELUMAR_VERSION_PARTS "." CPACK_VELUMAR_VERSION_QUAD)
+set(CPACK_VELUMAR_COPYRIGHT "Copyright 2026 Velumar developers")
+# The smallest installer; the suite's check packs with zlib, in a quarter of the time.
+set(CPACK_VELUMAR_NSIS_COMPRESSOR "/SOLID lzma")
 include(CPack)
