@@ -46,3 +46,23 @@ set(CPACK_VELUMAR_COPYRIGHT "Copyright 2026 Velumar developers")
 # The smallest installer; the suite's check packs with zlib, in a quarter of the time.
 set(CPACK_VELUMAR_NSIS_COMPRESSOR "/SOLID lzma")
 include(CPack)
+
+# The suite packs the cross build and tries both packages under Wine (tests/packaging/): a
+# stand-in holds the mutex a running program holds, to see the installer and the uninstaller
+# refuse to touch its files.
+if(BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
+    find_program(VELUMAR_MAKENSIS makensis)
+    find_program(VELUMAR_WINE wine)
+    add_executable(velumar_running_stand_in tests/helpers/RunningStandIn_windows.cpp)
+    target_link_libraries(velumar_running_stand_in PRIVATE shell32 user32)
+    # It runs beside the unpacked packages, where no MinGW runtime DLLs are on the path.
+    target_link_options(velumar_running_stand_in PRIVATE -static)
+    if(VELUMAR_MAKENSIS AND VELUMAR_WINE)
+        add_test(NAME windows_packages
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/check-windows-packages
+                         ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                         ${CMAKE_BINARY_DIR}/windows-packages
+                         $<TARGET_FILE:velumar_running_stand_in> ${PROJECT_VERSION})
+        set_tests_properties(windows_packages PROPERTIES LABELS packaging TIMEOUT 600)
+    endif()
+endif()
