@@ -63,6 +63,8 @@ if(BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
                          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                          ${CMAKE_BINARY_DIR}/windows-packages
                          $<TARGET_FILE:velumar_running_stand_in> ${PROJECT_VERSION})
-        set_tests_properties(windows_packages PROPERTIES LABELS packaging TIMEOUT 600)
+        # Alone: the unpacked program shows its window on the display the window tests use.
+        set_tests_properties(windows_packages PROPERTIES LABELS packaging TIMEOUT 600
+                             RUN_SERIAL TRUE)
     endif()
 endif()
