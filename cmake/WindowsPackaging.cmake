@@ -14,10 +14,16 @@ get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)
 install(FILES "${VELUMAR_QT_BIN}/libxml2.dll" DESTINATION .)
 install(DIRECTORY "${VELUMAR_MINGW_PREFIX}/runtime/" DESTINATION . FILES_MATCHING PATTERN "*.dll")
 
-# Plugins Qt loads by name at run time: the windows platform and the JPEG reader (About box).
+# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box) and
+# the native style, which draws the controls as Windows' own themed ones.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
 install(FILES README.md DESTINATION .)
+
+# What the DLLs beside the program are and under which licences they come, with the texts.
+install(FILES packaging/windows/THIRD-PARTY-NOTICES.txt DESTINATION .)
+install(DIRECTORY packaging/windows/licenses DESTINATION .)
 
 set(CPACK_PACKAGE_NAME Velumar)
 set(CPACK_PACKAGE_VENDOR "Velumar")
@@ -31,4 +37,34 @@ set(CPACK_STRIP_FILES ON)
 list(PREPEND CPACK_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_NSIS_PACKAGE_NAME "Velumar ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/quorvel.ico")
+# The installer's own version information takes four numbers.
+set(VELUMAR_VERSION_PARTS ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
+    ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK} 0 0 0)
+list(SUBLIST VELUMAR_VERSION_PARTS 0 4 VELUMAR_VERSION_PARTS)
+list(JOIN VELUMAR_VERSION_PARTS "." CPACK_VELUMAR_VERSION_QUAD)
+set(CPACK_VELUMAR_COPYRIGHT "Copyright 2026 Velumar developers")
+# The smallest installer; the suite's check packs with zlib, in a quarter of the time.
+set(CPACK_VELUMAR_NSIS_COMPRESSOR "/SOLID lzma")
 include(CPack)
+
+# The suite packs the cross build and tries both packages under Wine (tests/packaging/): a
+# stand-in holds the mutex a running program holds, to see the installer and the uninstaller
+# refuse to touch its files.
+if(BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
+    find_program(VELUMAR_MAKENSIS makensis)
+    find_program(VELUMAR_WINE wine)
+    add_executable(velumar_running_stand_in tests/helpers/RunningStandIn_windows.cpp)
+    target_link_libraries(velumar_running_stand_in PRIVATE shell32 user32)
+    # It runs beside the unpacked packages, where no MinGW runtime DLLs are on the path.
+    target_link_options(velumar_running_stand_in PRIVATE -static)
+    if(VELUMAR_MAKENSIS AND VELUMAR_WINE)
+        add_test(NAME windows_packages
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/check-windows-packages
+                         ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                         ${CMAKE_BINARY_DIR}/windows-packages
+                         $<TARGET_FILE:velumar_running_stand_in> ${PROJECT_VERSION})
+        # Alone: the unpacked program shows its window on the display the window tests use.
+        set_tests_properties(windows_packages PROPERTIES LABELS packaging TIMEOUT 600
+                             RUN_SERIAL TRUE)
+    endif()
+endif()

@@ -1,6 +1,7 @@
 // Program entry: the application object, the main window, the message loop.
 #include "ui/ErrorGuard.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ProgramStyle.h"
 #include "ui/UF_Quorvel.h"
 
 #include <QApplication>
@@ -8,9 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
-    // The window is laid out pixel by pixel for the classic look: group box captions sit on
-    // their frames and controls keep their sizes.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(ProgramStyleName());
     QApplication::setWindowIcon(ProgramIcon());
     // The program ends when the main window closes, not when its last visible window does:
     // an About box closed while the window sits in the tray must not end it.

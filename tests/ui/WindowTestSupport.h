@@ -4,6 +4,7 @@
 
 #include "settings/UC_XMLConfig.h"
 #include "support/TestFiles.h"
+#include "ui/ProgramStyle.h"
 #include "ui/StatusBar.h"
 #include "ui/UF_Quorvel.h"
 #include "ui_UF_Quorvel.h"
@@ -15,6 +16,15 @@
 #include <QTimer>
 
 namespace WindowTest {
+
+// The tests see the window in the program's own style. QApplication takes it from this variable
+// while it is being made, as the program's setStyle right after would; one set by hand wins.
+inline void useProgramStyle() {
+    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) {
+        qputenv("QT_STYLE_OVERRIDE", ProgramStyleName().toLocal8Bit());
+    }
+}
+Q_COREAPP_STARTUP_FUNCTION(useProgramStyle)
 
 // The settings file the window reads and writes: beside the test executable.
 inline QString settingsPath() {

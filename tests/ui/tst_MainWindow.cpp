@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyle>
 #include <QtTest>
 
 using namespace WindowTest;
@@ -138,6 +139,12 @@ void MainWindowTest::windowFrame() {
     QCOMPARE(m_form->ui->MemoCurrentSong->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(m_form->ui->SpeedButtonSend->focusPolicy(), Qt::NoFocus);
     QVERIFY(!m_form->windowIcon().isNull());
+    // The program's own style: on Windows the native one, whose plugin the tests find in Qt's
+    // folder and the packages carry beside the program.
+    QCOMPARE(m_form->style()->name(), ProgramStyleName().toLower());
+#ifdef Q_OS_WIN
+    QCOMPARE(m_form->style()->name(), QStringLiteral("windowsvista"));
+#endif
 }
 
 void MainWindowTest::tabOrder() {
@@ -358,8 +365,8 @@ void MainWindowTest::browsePutsThePathUnquoted() {
     QStringList filters;
     // Qt's own dialog, which a test can drive; Windows' native one takes no orders from it.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const auto restore = qScopeGuard(
-        [] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
+    const auto restore =
+        qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); });
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);

@@ -18,7 +18,7 @@ QImage lamp(int index);
 // puzzle tabs and plainer faces so that the split still reads at 16 pixels.
 void drawCube(QPainter& painter, const QRectF& box);
 
-// The program icon at a square size (16, 32, 48), with alpha.
+// The program icon at a square size (16, 32, 48, 256), with alpha.
 QImage programIcon(int size);
 
 // The maker's logo for the About box, 72 x 72, opaque.
@@ -28,7 +28,8 @@ QImage aboutLogo();
 QImage donateButton();
 
 // An ICO file holding each image in 16 colours and 256 colours (classic bitmap entries
-// with an AND mask) and in 32-bit colour with alpha (a PNG entry).
+// with an AND mask) and in 32-bit colour with alpha (a PNG entry). Images of 256 pixels get the
+// PNG entry only: the systems that show that size read PNG entries.
 QByteArray icoFile(const QList<QImage>& images);
 
 } // namespace Artwork

@@ -43,17 +43,21 @@ QPolygonF face(const QPointF& origin, const QPointF& a, const QPointF& b) {
 // A jigsaw tab in a face's own unit square: a neck starting on the seam line through
 // `base` and a round head, reaching `length` along `dir` (unit vector, perpendicular to the
 // seam). Drawn as a union so the neck and head blend into one shape.
+// The union turns the round head into straight segments sized for the path's own units, so it
+// is made a hundred times larger and scaled back: the head stays round at 256 pixels.
 QPainterPath tab(const QPointF& base, const QPointF& dir, qreal head, qreal neck, qreal length) {
+    constexpr qreal Scale = 100;
     const QPointF side(-dir.y(), dir.x());
+    const QPointF at = base * Scale;
     QPainterPath neckPath;
-    neckPath.moveTo(base - dir * 0.05 + side * neck / 2);
-    neckPath.lineTo(base + dir * (length - head) + side * neck / 2);
-    neckPath.lineTo(base + dir * (length - head) - side * neck / 2);
-    neckPath.lineTo(base - dir * 0.05 - side * neck / 2);
+    neckPath.moveTo(at + (-dir * 0.05 + side * neck / 2) * Scale);
+    neckPath.lineTo(at + (dir * (length - head) + side * neck / 2) * Scale);
+    neckPath.lineTo(at + (dir * (length - head) - side * neck / 2) * Scale);
+    neckPath.lineTo(at + (-dir * 0.05 - side * neck / 2) * Scale);
     neckPath.closeSubpath();
     QPainterPath headPath;
-    headPath.addEllipse(base + dir * (length - head), head, head);
-    return neckPath.united(headPath);
+    headPath.addEllipse(at + dir * (length - head) * Scale, head * Scale, head * Scale);
+    return QTransform::fromScale(1 / Scale, 1 / Scale).map(neckPath.united(headPath));
 }
 
 void fillFace(QPainter& p, const QPolygonF& facePolygon, const QPainterPath& region,

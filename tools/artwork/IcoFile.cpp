@@ -141,6 +141,10 @@ QByteArray Artwork::icoFile(const QList<QImage>& images) {
     QList<Entry> entries;
     for (const QImage& source : images) {
         const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+        if (argb.width() >= 256) {
+            entries << Entry{pngEntry(argb), argb.width(), 32};
+            continue;
+        }
         // Indexed entries know only opaque or masked: pixels at least half covered become
         // opaque, the rest black under the mask (so the screen shows through unchanged).
         QImage opaque = argb.convertToFormat(QImage::Format_RGB32);

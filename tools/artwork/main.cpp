@@ -1,6 +1,7 @@
 // Draws every picture of the program into a folder:
 //   velumar_artwork OUTDIR
-// writes OUTDIR/lamps/lamp0..3.png, OUTDIR/icons/quorvel-16/32/48.png and quorvel.ico,
+// writes OUTDIR/lamps/lamp0..3.png, OUTDIR/icons/quorvel-16/32/48.png and quorvel.ico (those
+// three sizes and 256 pixels, which Explorer shows in its large icon views),
 // OUTDIR/about/logo.png and OUTDIR/about/donate.jpg.
 #include "Artwork.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         ok &= save(icons.last(), out.filePath(QStringLiteral("icons/quorvel-%1.png").arg(size)),
                    "png");
     }
+    icons << Artwork::programIcon(256);
     QFile ico(out.filePath(QStringLiteral("icons/quorvel.ico")));
     if (!ico.open(QIODevice::WriteOnly) || ico.write(Artwork::icoFile(icons)) < 0) {
         QTextStream(stderr) << ico.fileName() << ": " << ico.errorString() << '\n';
