@@ -91,10 +91,15 @@ public:
         return settings;
     }
 
-    QProcess& start(const QString& name) {
+    // Starts the copy named name; runtimeFolder and temporaryFolder stand in for the user's.
+    QProcess& start(const QString& name, const QString& runtimeFolder = {},
+                    const QString& temporaryFolder = {}) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                           runtimeFolder.isEmpty() ? this->runtimeFolder() : runtimeFolder);
+        if (!temporaryFolder.isEmpty())
+            environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
         if (!ProgramWindow::cannotLook().isEmpty())
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
@@ -138,6 +143,7 @@ private slots:
     void secondStartBringsTheFirstForward();
     void secondStartDoesNotWaitForABusyCopy();
     void killedCopyDoesNotBlock();
+    void startsWithoutAPrivateFolder();
 };
 
 void SingleCopyTest::mutexName_data() {
@@ -281,6 +287,28 @@ void SingleCopyTest::killedCopyDoesNotBlock() {
     // The next copy holds the settings file as the first did.
     QVERIFY(endedWell(station.start(QStringLiteral("Quorvel"))));
     QCOMPARE(titles(receiver), (QStringList{"One", "One"}));
+}
+
+void SingleCopyTest::startsWithoutAPrivateFolder() {
+#ifdef Q_OS_WIN
+    QSKIP("the mutex needs no folder");
+#else
+    // A runtime folder open to all and a temporary folder that cannot be made: nowhere to keep
+    // the claim. The program still starts and does its work, as if alone.
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    station.install(QStringLiteral("Quorvel"), receiver);
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    const QString missing = shared.filePath(QStringLiteral("no/such/folder"));
+
+    QProcess& first = station.start(QStringLiteral("Quorvel"), shared.path(), missing);
+    QVERIFY(receiver.waitForRequests(1, WithinMs));
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+#endif
 }
 
 QTEST_MAIN(SingleCopyTest)
