@@ -1,7 +1,9 @@
 // Program entry: the application object, the main window, the message loop.
+#include "settings/SettingsLocation.h"
 #include "ui/ErrorGuard.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
+#include "ui/SingleCopy.h"
 #include "ui/UF_Quorvel.h"
 
 #include <QApplication>
@@ -15,7 +17,17 @@ int main(int argc, char* argv[]) {
     // an About box closed while the window sits in the tray must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One copy per settings file: a second start brings the running copy's window forward and
+    // ends here, before any setting is loaded or any song sent.
+    TSingleCopy singleCopy(
+        SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder()));
+    if (!singleCopy.First()) {
+        singleCopy.HandOver();
+        return 0;
+    }
+
     TFormQuorvel FormQuorvel;
+    singleCopy.OnHandOver([&FormQuorvel] { FormQuorvel.ShowFromTray(); });
     QObject::connect(&FormQuorvel, &TFormQuorvel::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     FormQuorvel.show();

@@ -1,0 +1,118 @@
+#include "ui/SingleCopy.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <utility>
+
+namespace {
+
+const QByteArray BringForwardRequest = "show\n";
+const QByteArray BroughtForwardAnswer = "shown\n";
+
+// The first copy claims before it listens: a start in between finds no socket for a moment.
+constexpr int ConnectWithinMs = 3000;
+constexpr int RetryConnectAfterMs = 100;
+// The running copy answers at once unless its thread is busy with a request, which may take
+// up to 20 s; the later copy does not wait for that.
+constexpr int AnswerWithinMs = 2000;
+
+// A mutex name may be MAX_PATH characters long.
+constexpr qsizetype LongestMutexName = 260;
+
+// The lower-case hexadecimal SHA-256 of text's UTF-8 bytes.
+QString Sha256Hex(const QString& text) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+TSingleCopy::TSingleCopy(const QString& settingsFile, QObject* parent) : QObject(parent) {
+    const QString file = QFileInfo(settingsFile).absoluteFilePath();
+    Outcome outcome = Outcome::Unavailable;
+    FClaim = TakeClaim(file, outcome);
+    FFirst = outcome != Outcome::HeldElsewhere;
+    FChannel = ChannelName(file);
+    if (outcome == Outcome::Taken)
+        Listen();
+}
+
+TSingleCopy::~TSingleCopy() = default;
+
+void TSingleCopy::OnHandOver(std::function<void()> bringForward) {
+    FBringForward = std::move(bringForward);
+}
+
+void TSingleCopy::HandOver() {
+    if (FChannel.isEmpty())
+        return;
+    QLocalSocket socket;
+    const QDeadlineTimer connectBy(ConnectWithinMs);
+    for (;;) {
+        socket.connectToServer(FChannel);
+        if (socket.waitForConnected(int(connectBy.remainingTime())))
+            break;
+        if (connectBy.hasExpired())
+            return;
+        QThread::msleep(RetryConnectAfterMs);
+    }
+    LetComeForward(socket);
+    socket.write(BringForwardRequest);
+    socket.waitForBytesWritten(AnswerWithinMs);
+    socket.waitForReadyRead(AnswerWithinMs);
+    socket.abort();
+}
+
+void TSingleCopy::Listen() {
+    if (FChannel.isEmpty())
+        return;
+    // A copy that crashed leaves its socket behind. This copy holds the claim, so the name is
+    // its own and no running copy listens there.
+    QLocalServer::removeServer(FChannel);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(FChannel)) {
+        // Later starts still end; they only cannot bring this copy's window forward.
+        delete server;
+        return;
+    }
+    FServer = server;
+    connect(FServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = FServer->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Answer(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            Answer(socket);
+        }
+    });
+}
+
+void TSingleCopy::Answer(QLocalSocket* socket) {
+    if (!socket->canReadLine())
+        return;
+    if (socket->readLine() != BringForwardRequest) {
+        socket->abort();
+        return;
+    }
+    if (FBringForward)
+        FBringForward();
+    socket->write(BroughtForwardAnswer);
+    socket->flush();
+}
+
+QString TSingleCopy::ShortHash(const QString& text) {
+    return Sha256Hex(text).left(32);
+}
+
+QString TSingleCopy::MutexName(const QString& settingsFile) {
+    const QString prefix = QStringLiteral("Local\\Velumar-");
+    QString path = LowerCase(settingsFile);
+    path.replace(u'\\', u'/');
+    if (prefix.size() + path.size() <= LongestMutexName)
+        return prefix + path;
+    return prefix + Sha256Hex(path);
+}

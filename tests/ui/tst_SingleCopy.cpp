@@ -1,0 +1,315 @@
+// One running copy per settings file: copies of the real program with auto start on, started
+// twice, against a fake receiver.
+#include "ui/SingleCopy.h"
+
+#include "support/FakeReceiver.h"
+#include "support/ProgramWindow.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Velumar 1.0");
+const QByteArray OkReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
+// Generous: the machine may be busy, and a program under Wine starts slowly.
+constexpr int WithinMs = 60000;
+// For a window to come up, go or come forward (it is looked at over and over meanwhile).
+constexpr int WindowWithinMs = 20000;
+
+// The titles the receiver got, oldest first.
+QStringList titles(const FakeReceiver& receiver) {
+    QStringList result;
+    for (const QByteArray& request : receiver.requests()) {
+        const qsizetype from = request.indexOf("title=") + 6;
+        result.append(QString::fromLatin1(request.mid(from, request.indexOf("&songtype=") - from)));
+    }
+    return result;
+}
+
+#ifdef Q_OS_WIN
+// What the installer asks before it replaces or removes the program.
+bool mutexExists(const QString& name) {
+    const HANDLE mutex =
+        ::OpenMutexW(SYNCHRONIZE, FALSE, reinterpret_cast<const wchar_t*>(name.utf16()));
+    if (mutex)
+        ::CloseHandle(mutex);
+    return mutex != nullptr;
+}
+#endif
+
+// Copies of the program in one folder, each with its own settings file (auto start on, a
+// receiver, the one song file), and the copies started from there. Every copy still running at
+// the end is killed.
+class Station {
+public:
+    Station() {
+        QDir(m_root.path()).mkdir(QStringLiteral("program"));
+        // A runtime folder of the test's own, private as the system's is.
+        QDir(m_root.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(runtimeFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeSong("One");
+    }
+    ~Station() {
+        for (const auto& process : m_processes) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+
+    QString runtimeFolder() const { return m_root.filePath(QStringLiteral("runtime")); }
+
+    void writeSong(const QByteArray& title) {
+        TestFiles::writeFile(m_root.filePath(QStringLiteral("CurrentSong.txt")), title);
+    }
+
+    // Installs the program under name, sending to receiver; returns its settings file.
+    QString install(const QString& name, const FakeReceiver& receiver) {
+        QFile::copy(QStringLiteral(VELUMAR_PROGRAM), program(name));
+        const QString settings = m_root.filePath(QStringLiteral("program/") + name + ".xml");
+        TestFiles::writeFile(settings,
+                             "<Configuration><Adaptors AdaptorType=\"1\" AutoStart=\"1\"/>"
+                             "<Adaptor1 Host=\"http://127.0.0.1\" Port=\"" +
+                                 receiver.portText().toUtf8() +
+                                 "\" Interval=\"1000\"/><CurrentSong TextFile=\"" +
+                                 m_root.filePath(QStringLiteral("CurrentSong.txt")).toUtf8() +
+                                 "\"/></Configuration>");
+        return settings;
+    }
+
+    // Starts the copy named name; runtimeFolder and temporaryFolder stand in for the user's.
+    QProcess& start(const QString& name, const QString& runtimeFolder = {},
+                    const QString& temporaryFolder = {}) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                           runtimeFolder.isEmpty() ? this->runtimeFolder() : runtimeFolder);
+        if (!temporaryFolder.isEmpty())
+            environment.insert(QStringLiteral("TMPDIR"), temporaryFolder);
+        if (!ProgramWindow::cannotLook().isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(program(name), {});
+        process->waitForStarted(WithinMs);
+        m_processes.push_back(std::move(process));
+        return *m_processes.back();
+    }
+
+private:
+    QString program(const QString& name) const {
+        const QString suffix = QFileInfo(QStringLiteral(VELUMAR_PROGRAM)).suffix();
+        return m_root.filePath(QStringLiteral("program/") + name +
+                               (suffix.isEmpty() ? QString() : u'.' + suffix));
+    }
+
+    QTemporaryDir m_root;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+ProgramWindow::State window(const QProcess& process) {
+    return ProgramWindow::stateOf(process.processId(), WindowTitle);
+}
+
+// Whether process ended by itself, normally, with exit code 0.
+bool endedWell(QProcess& process) {
+    return process.waitForFinished(WithinMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+class SingleCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mutexName_data();
+    void mutexName();
+    void secondStartBringsTheFirstForward_data();
+    void secondStartBringsTheFirstForward();
+    void secondStartDoesNotWaitForABusyCopy();
+    void killedCopyDoesNotBlock();
+    void startsWithoutAPrivateFolder();
+};
+
+void SingleCopyTest::mutexName_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("installed, backslashes")
+        << "C:\\Program Files\\Velumar\\Quorvel.xml"
+        << "Local\\Velumar-c:/program files/velumar/quorvel.xml";
+    QTest::newRow("as Qt writes it") << "C:/Users/Nina/AppData/Local/Velumar/Quorvel.xml"
+                                     << "Local\\Velumar-c:/users/nina/appdata/local/velumar/"
+                                        "quorvel.xml";
+    QTest::newRow("network share") << "\\\\Studio\\Air\\Studio2.XML"
+                                   << "Local\\Velumar-//studio/air/studio2.xml";
+    QTest::newRow("letters beyond ASCII")
+        << QStringLiteral("D:\\Sendung\\ÄÖÜ Σ\\Quorvel.xml")
+        << QStringLiteral("Local\\Velumar-d:/sendung/äöü σ/quorvel.xml");
+    // 14 characters of prefix and 246 of path: 260 in all, still the path.
+    const QString longest = "C:\\" + QString(237, u'A') + "\\Q.xml";
+    QTest::newRow("260 characters")
+        << longest << "Local\\Velumar-c:/" + QString(237, u'a') + "/q.xml";
+    // One more: the SHA-256 of "c:/aaa...a/qq.xml" (237 "a"), as sha256sum gives it.
+    QTest::newRow("261 characters")
+        << "C:\\" + QString(237, u'A') + "\\QQ.xml"
+        << "Local\\Velumar-388812042338093d382230e34afd91d5ffc8b2ebf2f8ba3fec976db7b3e115a5";
+    // The hash is taken of the UTF-8 bytes: "c:/" + 240 "ü" (two bytes each) + "/q.xml".
+    QTest::newRow("long, beyond ASCII")
+        << "C:\\" + QString(240, QChar(0xDC)) + "\\Q.xml"
+        << "Local\\Velumar-68e94f46be5442be4645531b0416dafee6f73d7fb7278adb8dd0f3ef67c58cfb";
+}
+
+void SingleCopyTest::mutexName() {
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, expected);
+    QCOMPARE(TSingleCopy::MutexName(settingsFile), expected);
+}
+
+void SingleCopyTest::secondStartBringsTheFirstForward_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window on the screen") << false;
+    QTest::newRow("window hidden to the tray") << true;
+}
+
+void SingleCopyTest::secondStartBringsTheFirstForward() {
+    QFETCH(bool, hidden);
+    if (const QString reason = ProgramWindow::cannotLook(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    FakeReceiver otherReceiver;
+    otherReceiver.answer(OkReply);
+    Station station;
+    station.install(QStringLiteral("Quorvel"), receiver);
+    station.install(QStringLiteral("Studio2"), otherReceiver);
+
+    QProcess& first = station.start(QStringLiteral("Quorvel"));
+    QVERIFY(receiver.waitForRequests(1, WithinMs));
+    QVERIFY(QTest::qWaitFor([&] { return window(first).visible; }, WindowWithinMs));
+    // A copy under another name, with its own settings file, runs alongside; its window comes
+    // up over the first one's.
+    QProcess& other = station.start(QStringLiteral("Studio2"));
+    QVERIFY(otherReceiver.waitForRequests(1, WithinMs));
+    QVERIFY(QTest::qWaitFor([&] { return window(other).onTop; }, WindowWithinMs));
+    QVERIFY(!window(first).onTop);
+    if (hidden) {
+        QVERIFY(ProgramWindow::hide(first.processId(), WindowTitle));
+        QVERIFY(QTest::qWaitFor([&] { return !window(first).visible; }, WindowWithinMs));
+    }
+
+    QProcess& second = station.start(QStringLiteral("Quorvel"));
+    QVERIFY(endedWell(second));
+    QVERIFY(QTest::qWaitFor([&] { return window(first).onTop; }, WindowWithinMs));
+    QVERIFY(window(first).visible);
+    // Windows gives the foreground only to the program just started, which passes it on. Wine
+    // lets any program take it: there this sees the activation, not the passing on.
+    QVERIFY(QTest::qWaitFor([&] { return window(first).active; }, WindowWithinMs));
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(other.state(), QProcess::Running);
+
+    // The song went out once, and so does the next one.
+    QCOMPARE(titles(receiver), QStringList{"One"});
+    station.writeSong("Song Two");
+    QVERIFY(receiver.waitForRequests(2, WithinMs));
+    QTest::qWait(1500); // a second sender would send the song at the same moment
+    QCOMPARE(titles(receiver), (QStringList{"One", "Song Two"}));
+    QCOMPARE(titles(otherReceiver), (QStringList{"One", "Song Two"}));
+}
+
+void SingleCopyTest::secondStartDoesNotWaitForABusyCopy() {
+    // The first copy's auto start waits for a receiver that never answers: its thread is busy
+    // and its window not yet up while the second copy starts.
+    auto receiver = std::make_unique<FakeReceiver>();
+    receiver->script({FakeReceiver::Step::silent()});
+    Station station;
+    station.install(QStringLiteral("Quorvel"), *receiver);
+    QProcess& first = station.start(QStringLiteral("Quorvel"));
+    QVERIFY(receiver->waitForRequests(1, WithinMs));
+
+    QProcess& second = station.start(QStringLiteral("Quorvel"));
+    QVERIFY(endedWell(second));
+    const bool canLook = ProgramWindow::cannotLook().isEmpty();
+    if (canLook)
+        QVERIFY2(!window(first).visible,
+                 "the second copy waited until the first was no longer busy");
+    QCOMPARE(receiver->connectionCount(), 1);
+
+    // Once the request fails, the first copy comes up and runs on.
+    receiver.reset();
+    if (canLook)
+        QVERIFY(QTest::qWaitFor([&] { return window(first).visible; }, WindowWithinMs));
+    QCOMPARE(first.state(), QProcess::Running);
+}
+
+void SingleCopyTest::killedCopyDoesNotBlock() {
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    const QString settings = station.install(QStringLiteral("Quorvel"), receiver);
+    QProcess& crashed = station.start(QStringLiteral("Quorvel"));
+    QVERIFY(receiver.waitForRequests(1, WithinMs));
+#ifdef Q_OS_WIN
+    QVERIFY(mutexExists(TSingleCopy::MutexName(settings)));
+#endif
+
+    crashed.kill(); // SIGKILL, TerminateProcess: nothing is cleaned up
+    QVERIFY(crashed.waitForFinished(WithinMs));
+#ifdef Q_OS_WIN
+    QVERIFY(!mutexExists(TSingleCopy::MutexName(settings)));
+#else
+    Q_UNUSED(settings);
+    // What the killed copy left behind.
+    QVERIFY(!QDir(station.runtimeFolder())
+                 .entryList(QDir::Files | QDir::System | QDir::Hidden)
+                 .isEmpty());
+#endif
+
+    QProcess& next = station.start(QStringLiteral("Quorvel"));
+    QVERIFY(receiver.waitForRequests(2, WithinMs));
+    QCOMPARE(titles(receiver), (QStringList{"One", "One"}));
+    QCOMPARE(next.state(), QProcess::Running);
+    // The next copy holds the settings file as the first did.
+    QVERIFY(endedWell(station.start(QStringLiteral("Quorvel"))));
+    QCOMPARE(titles(receiver), (QStringList{"One", "One"}));
+}
+
+void SingleCopyTest::startsWithoutAPrivateFolder() {
+#ifdef Q_OS_WIN
+    QSKIP("the mutex needs no folder");
+#else
+    // A runtime folder open to all and a temporary folder that cannot be made: nowhere to keep
+    // the claim. The program still starts and does its work, as if alone.
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    station.install(QStringLiteral("Quorvel"), receiver);
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    const QString missing = shared.filePath(QStringLiteral("no/such/folder"));
+
+    QProcess& first = station.start(QStringLiteral("Quorvel"), shared.path(), missing);
+    QVERIFY(receiver.waitForRequests(1, WithinMs));
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+#endif
+}
+
+QTEST_MAIN(SingleCopyTest)
+#include "tst_SingleCopy.moc"
