@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/AnsiCodePage.h"
 #include "support/DeepFolder.h"
 #include "support/ShareFolder.h"
 
@@ -117,6 +118,7 @@ void tst_SongFile::fixtures() {
 
     const auto bytes = readSongFileBytes(songsDir() + u'/' + file);
     QVERIFY(bytes.has_value());
+    SKIP_UNLESS_WINDOWS_1252(*bytes);
     const QString shown = SongText::memoText(*bytes);
     QCOMPARE(shown, memo);
     QCOMPARE(SongText::titleFrom(shown), title);

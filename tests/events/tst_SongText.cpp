@@ -1,4 +1,5 @@
 #include "events/SongText.h"
+#include "support/AnsiCodePage.h"
 
 #include <QTest>
 
@@ -90,6 +91,7 @@ void tst_SongText::decode_data() {
 void tst_SongText::decode() {
     QFETCH(QByteArray, input);
     QFETCH(QString, expected);
+    SKIP_UNLESS_WINDOWS_1252(input);
     QCOMPARE(SongText::decode(input), expected);
 }
 

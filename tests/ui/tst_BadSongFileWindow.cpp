@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "events/SongText.h"
+#include "support/AnsiCodePage.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -151,6 +152,7 @@ void BadSongFileWindowTest::badFiles() {
                 QSKIP("This user reads the file anyway (root; Windows has only a read-only flag)");
         }
     }
+    SKIP_UNLESS_WINDOWS_1252(bytes);
     m_form->SetStatus(QString(), 1);
     QCOMPARE(readAndPaint(QTest::currentDataTag()), read);
     QCOMPARE(m_form->NewSong.Title, title);

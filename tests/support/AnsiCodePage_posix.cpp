@@ -1,0 +1,5 @@
+#include "AnsiCodePage.h"
+
+unsigned systemAnsiCodePage() {
+    return 1252; // the program's fixed 8-bit table where the system has no ANSI code page
+}

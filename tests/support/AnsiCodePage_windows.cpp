@@ -1,0 +1,7 @@
+#include "AnsiCodePage.h"
+
+#include <windows.h>
+
+unsigned systemAnsiCodePage() {
+    return ::GetACP();
+}
