@@ -7,12 +7,10 @@
 #include <QTest>
 
 #include "support/AnsiCodePage.h"
-#include "support/DeepFolder.h"
-#include "support/ShareFolder.h"
+#include "support/FarFolder.h"
 
 #include <chrono>
 #include <future>
-#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -294,27 +292,15 @@ void tst_SongFile::refusesDirectoryAndMissingFile() {
 }
 
 void tst_SongFile::readsFileInDeepFolderOrOnShare_data() {
-    QTest::addColumn<QString>("where");
-    QTest::newRow("folder deeper than MAX_PATH") << u"deep"_s;
-    QTest::newRow("network share") << u"share"_s;
+    FarFolder::addRows();
 }
 
 void tst_SongFile::readsFileInDeepFolderOrOnShare() {
     QFETCH(QString, where);
-    std::unique_ptr<ShareFolder> share;
-    QString written;
-    QString read;
-    if (where == u"deep"_s) {
-        const QString folder = DeepFolder::make(tmp.path());
-        QVERIFY(!folder.isEmpty());
-        written = read = folder + u"/CurrentSong.txt"_s;
-    } else {
-        share = std::make_unique<ShareFolder>();
-        if (!share->unavailable().isEmpty())
-            QSKIP(qPrintable(share->unavailable()));
-        written = share->localPath() + u"/CurrentSong.txt"_s;
-        read = share->networkPath() + uR"(\CurrentSong.txt)"_s;
-    }
+    const FarFolder far(where, tmp.path());
+    FAR_FOLDER_READY(far);
+    const QString written = far.localFile(u"CurrentSong.txt"_s);
+    const QString read = far.usedFile(u"CurrentSong.txt"_s);
     QVERIFY(writeFile(written, "Tom & Jerry\r\n"));
     QVERIFY(songFileExists(read));
     QCOMPARE(readSongFileBytes(read), std::optional<QByteArray>("Tom & Jerry\r\n"));

@@ -2,6 +2,7 @@
 // program holds the file for a moment: the settings are never lost, old or new.
 #include "settings/AtomicFile.h"
 
+#include "support/ErrorOf.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -24,16 +25,6 @@ namespace {
 #ifdef Q_OS_WIN
 const QByteArray Old = "<Configuration><A k=\"1\"/></Configuration>";
 const QByteArray New = "<Configuration><A k=\"2\"/></Configuration>";
-
-// The message of the error that body throws, or "<no error>".
-QString errorOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QStringLiteral("<no error>");
-}
 
 // Puts the system's own calls back when a test ends, however it ends.
 struct RestoreSystemCalls {

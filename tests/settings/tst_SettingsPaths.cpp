@@ -1,14 +1,11 @@
 #include "settings/UC_XMLConfig.h"
 
-#include "support/DeepFolder.h"
-#include "support/ShareFolder.h"
+#include "support/FarFolder.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using TestFiles::readFile;
@@ -23,28 +20,18 @@ private slots:
 };
 
 void tst_SettingsPaths::saveCreatesReplacesAndBacksUp_data() {
-    QTest::addColumn<QString>("where");
-    QTest::newRow("folder deeper than MAX_PATH") << u"deep"_s;
-    QTest::newRow("network share") << u"share"_s;
+    FarFolder::addRows();
 }
 
 void tst_SettingsPaths::saveCreatesReplacesAndBacksUp() {
     QFETCH(QString, where);
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
-    std::unique_ptr<ShareFolder> share;
-    QString folder; // missing as yet: the first save makes it
-    QString localFolder;
-    if (where == u"deep"_s) {
-        folder = localFolder = DeepFolder::pathBelow(tmp.path());
-    } else {
-        share = std::make_unique<ShareFolder>();
-        if (!share->unavailable().isEmpty())
-            QSKIP(qPrintable(share->unavailable()));
-        folder = share->networkPath() + uR"(\Settings\Station)"_s;
-        localFolder = share->localPath() + u"/Settings/Station"_s;
-    }
-    const QString file = folder + u"/Quorvel.xml"_s;
+    // Missing as yet: the first save makes it.
+    const FarFolder far(where, tmp.path(), u"Settings/Station"_s, false);
+    FAR_FOLDER_READY(far);
+    const QString file = far.usedFile(u"Quorvel.xml"_s);
+    const QString localFolder = far.localFolder();
 
     {
         TXMLConfig store(file);

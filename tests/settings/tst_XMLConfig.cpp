@@ -2,6 +2,7 @@
 #include "settings/UC_XMLConfig.h"
 
 #include "support/ChildProcess.h"
+#include "support/ErrorOf.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -26,16 +27,6 @@ namespace {
 
 using TestFiles::readFile;
 using TestFiles::writeFile;
-
-// The message of the error that body throws, or "<no error>".
-QString errorOf(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QStringLiteral("<no error>");
-}
 
 // Files in a folder other than the ones named, e.g. temporary files left behind.
 QStringList strayFiles(const QString& folder, const QStringList& expected) {

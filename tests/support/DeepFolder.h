@@ -15,11 +15,4 @@ inline QString pathBelow(const QString& base) {
     return path;
 }
 
-// Makes that folder and returns its path, or an empty path when it cannot. Qt makes it: Qt
-// passes long paths to Windows itself.
-inline QString make(const QString& base) {
-    const QString path = pathBelow(base);
-    return QDir().mkpath(path) ? path : QString();
-}
-
 } // namespace DeepFolder

@@ -8,10 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/DeepFolder.h"
-#include "support/ShareFolder.h"
+#include "support/FarFolder.h"
 
-#include <memory>
 #include <stdexcept>
 
 #ifdef Q_OS_LINUX
@@ -396,29 +394,17 @@ void tst_NotifyFile::realTimerDeliversTicks() {
 }
 
 void tst_NotifyFile::watchesFileInDeepFolderOrOnShare_data() {
-    QTest::addColumn<QString>("where");
-    QTest::newRow("folder deeper than MAX_PATH") << u"deep"_s;
-    QTest::newRow("network share") << u"share"_s;
+    FarFolder::addRows();
 }
 
 // The playout program writes the file where it is; the watcher looks at it by the path the
 // user gave, which may be long or name a share.
 void tst_NotifyFile::watchesFileInDeepFolderOrOnShare() {
     QFETCH(QString, where);
-    std::unique_ptr<ShareFolder> share;
-    QString written;
-    QString watched;
-    if (where == u"deep"_s) {
-        const QString folder = DeepFolder::make(tmp.path());
-        QVERIFY(!folder.isEmpty());
-        written = watched = folder + u"/CurrentSong.txt"_s;
-    } else {
-        share = std::make_unique<ShareFolder>();
-        if (!share->unavailable().isEmpty())
-            QSKIP(qPrintable(share->unavailable()));
-        written = share->localPath() + u"/CurrentSong.txt"_s;
-        watched = share->networkPath() + uR"(\CurrentSong.txt)"_s;
-    }
+    const FarFolder far(where, tmp.path());
+    FAR_FOLDER_READY(far);
+    const QString written = far.localFile(u"CurrentSong.txt"_s);
+    const QString watched = far.usedFile(u"CurrentSong.txt"_s);
     QVERIFY(writeFile(written, "First\r\n"));
     QVERIFY(setMTime(written, SomeTime));
     const TFileInfo first = GetFileInfo(watched);
