@@ -46,7 +46,8 @@ bool isBusy(DWORD error) {
            error == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
-// A read-only file or a folder refuses for good; waiting would not change that.
+// A folder is never replaced by a file, and replacing a read-only file would take the attribute
+// along: such a file keeps its contents. Both refuse for good; waiting would not change that.
 bool refusesForGood(const std::wstring& target) {
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
@@ -106,15 +107,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     const QString target = replacedFile(path);
     const std::wstring nativeTarget = nativePath(target);
 
-    const DWORD attributes = ::GetFileAttributesW(nativeTarget.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            fail(path, ERROR_ACCESS_DENIED); // a folder is never replaced by a file
-        // Replacing would take the read-only attribute along; such a file keeps its contents.
-        if (attributes & FILE_ATTRIBUTE_READONLY)
-            fail(path, ERROR_ACCESS_DENIED);
-    }
+    const bool exists = ::GetFileAttributesW(nativeTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (refusesForGood(nativeTarget))
+        fail(path, ERROR_ACCESS_DENIED);
 
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
