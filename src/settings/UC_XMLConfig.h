@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class TXMLDocument;
+
 // An INI-like store of named values in an XML file: sections are elements under the root,
 // keys are their attributes. The whole file is read on opening; Save writes it back when a
 // value changed, after copying the previous file to a backup with ".bak" appended. The new
@@ -40,9 +42,8 @@ public:
     static QString DefaultFileName();
 
 private:
-    struct Document;
     bool FModified = false;
     QString FFileName;
-    std::unique_ptr<Document> FDocument;
+    std::unique_ptr<TXMLDocument> FDocument;
     bool FBackup = true;
 };
