@@ -19,7 +19,7 @@ install(FILES packaging/quorvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/app
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velumar)
 # The reference pages README links to, at the same relative place.
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velumar/docs
-        FILES_MATCHING PATTERN "*.md")
+        FILES_MATCHING PATTERN "*.md" PATTERN "images" EXCLUDE)
 
 # Debian's layout for the rest of the documentation: the copyright file as it is, the changelog
 # and the manual page compressed with gzip -9n (no name, no time stamp), as lintian expects.
