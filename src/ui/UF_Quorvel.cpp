@@ -57,7 +57,8 @@ void TFormQuorvel::FormCreate() {
     // pixel off on some platforms.
     setFixedSize(ClientWidth, ui->MainMenuQuorvel->heightForWidth(ClientWidth) + ClientHeight);
 
-    ui->StatusBar1->setPanels({{18, true, false, QString()}, {500, false, true, QString()}});
+    ui->StatusBar1->setPanels({{18, true, false, QString(), StatusLampWords(StatusIcon)},
+                               {500, false, true, QString(), QString()}});
     ui->StatusBar1->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& rect) {
         StatusBar1DrawPanel(canvas, panel, rect);
     };
