@@ -16,7 +16,7 @@ constexpr int TextIndent = 2; // from a panel's frame to its text
 
 // The panels are painted, not child widgets, so a screen reader finds nothing inside the bar:
 // the bar itself says what its panels show, as its name (what status bar commands read) and as
-// its value (what Windows' UI Automation hands on with a value change).
+// its value (what UI Automation reads with a value change).
 class StatusBarAccessible : public QAccessibleWidget {
 public:
     explicit StatusBarAccessible(TStatusBar* bar)
@@ -80,10 +80,15 @@ QString TStatusBar::accessibleText() const {
 }
 
 void TStatusBar::announce() {
+    // AT-SPI hands on a new name; Qt's UI Automation bridge passes a name change on for combo
+    // boxes only, but a new text as a value change for anything (and AT-SPI would only warn of a
+    // value change without a number).
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+#ifdef Q_OS_WIN
     QAccessibleValueChangeEvent valueChanged(this, accessibleText());
     QAccessible::updateAccessibility(&valueChanged);
+#endif
 }
 
 bool TStatusBar::event(QEvent* event) {

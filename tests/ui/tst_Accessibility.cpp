@@ -206,9 +206,14 @@ void AccessibilityTest::statusLine() {
     QCOMPARE(iface->text(QAccessible::Name), heard);
     QCOMPARE(iface->text(QAccessible::Value), heard);
     QCOMPARE(eventsFrom(bar, QAccessible::NameChanged).size(), 1);
+    // Windows' bridge passes the new text on as a value change; AT-SPI takes the name change.
     const auto valueChanges = eventsFrom(bar, QAccessible::ValueChanged);
+#ifdef Q_OS_WIN
     QCOMPARE(valueChanges.size(), 1);
     QCOMPARE(valueChanges.first().value.toString(), heard);
+#else
+    QCOMPARE(valueChanges.size(), 0);
+#endif
     QCOMPARE(statusText(*m_form), text); // what the eye sees is untouched
 
     // The lamp says the same in its tooltip; the text panel has none.
@@ -233,13 +238,12 @@ void AccessibilityTest::everyReportIsAnnounced() {
     m_form->ui->EditTextFile->setText(dir.filePath(QStringLiteral("missing.txt")));
     seenEvents.clear();
     m_form->ui->ButtonTest->click();
-    const qsizetype afterOne = eventsFrom(bar, QAccessible::ValueChanged).size();
+    const qsizetype afterOne = eventsFrom(bar, QAccessible::NameChanged).size();
     QVERIFY(afterOne >= 1);
     m_form->ui->ButtonTest->click();
-    const auto valueChanges = eventsFrom(bar, QAccessible::ValueChanged);
-    QCOMPARE(valueChanges.size(), 2 * afterOne);
-    QCOMPARE(eventsFrom(bar, QAccessible::NameChanged).size(), valueChanges.size());
-    QCOMPARE(valueChanges.last().value.toString(), QStringLiteral("error, ERROR: Test Failed!"));
+    QCOMPARE(eventsFrom(bar, QAccessible::NameChanged).size(), 2 * afterOne);
+    QCOMPARE(accessibleOf(bar)->text(QAccessible::Name),
+             QStringLiteral("error, ERROR: Test Failed!"));
     QCOMPARE(m_receiver->requests().size(), 0);
 }
 
