@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPolygon>
 
@@ -29,7 +30,12 @@ QIcon folderGlyph() {
 TFileNameEdit::TFileNameEdit(QWidget* parent) : QLineEdit(parent) {
     FBrowse = addAction(folderGlyph(), QLineEdit::TrailingPosition);
     FBrowse->setObjectName(QStringLiteral("BrowseButton"));
+    // The text names the button for a screen reader; the button shows only its glyph.
+    FBrowse->setText(tr("Browse"));
     FBrowse->setToolTip(tr("Browse"));
+    // The button never takes the focus: from the keyboard the dialog opens from the field.
+    FBrowse->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    FBrowse->setShortcutContext(Qt::WidgetShortcut);
     connect(FBrowse, &QAction::triggered, this, &TFileNameEdit::Browse);
 }
 

@@ -19,11 +19,21 @@ public:
         bool OwnerDraw = false;
         bool Bevel = true; // lowered frame around the panel
         QString Text;
+        // Words for what an owner-drawn panel shows: its tooltip, and what a screen reader hears
+        // of it.
+        QString Hint;
     };
 
     void setPanels(const QList<Panel>& panels);
     QString panelText(int index) const { return FPanels.value(index).Text; }
     void setPanelText(int index, const QString& text);
+    void setPanelHint(int index, const QString& hint);
+    // What the bar says to a screen reader: each panel's words (the hint of an owner-drawn panel,
+    // the text of the others) in order, the empty ones left out.
+    QString accessibleText() const;
+    // Tells a screen reader following the bar that it says something new: once per report, also
+    // when the report repeats the one before.
+    void announce();
     // Where a panel's content goes, in the bar's coordinates.
     QRect panelRect(int index) const;
 
@@ -34,6 +44,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -57,7 +57,8 @@ void TFormQuorvel::FormCreate() {
     // pixel off on some platforms.
     setFixedSize(ClientWidth, ui->MainMenuQuorvel->heightForWidth(ClientWidth) + ClientHeight);
 
-    ui->StatusBar1->setPanels({{18, true, false, QString()}, {500, false, true, QString()}});
+    ui->StatusBar1->setPanels({{18, true, false, QString(), StatusLampWords(StatusIcon)},
+                               {500, false, true, QString(), QString()}});
     ui->StatusBar1->OnDrawPanel = [this](QPainter& canvas, int panel, const QRect& rect) {
         StatusBar1DrawPanel(canvas, panel, rect);
     };
@@ -80,6 +81,10 @@ void TFormQuorvel::FormCreate() {
             [this] { Guarded([this] { ButtonTestClick(); }); });
     connect(ui->SpeedButtonSend, &QPushButton::clicked, this,
             [this] { Guarded([this] { SpeedButtonSendClick(); }); });
+    // Send never takes the focus: Enter in the message field clicks it, once per press (a held
+    // Enter would otherwise put the message on the air again and again).
+    connect(ui->EditMessage, &QLineEdit::returnPressed, ui->SpeedButtonSend, &QPushButton::click);
+    ui->EditMessage->installEventFilter(this);
     connect(ui->Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
     connect(ui->Hidewindow1, &QAction::triggered, this,
             [this] { Guarded([this] { Hidewindow1Click(); }); });
@@ -144,6 +149,10 @@ bool TFormQuorvel::EditPortKeyPress(QChar& Key) {
 }
 
 bool TFormQuorvel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->EditMessage && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    }
     if (watched != ui->EditPort) {
         return QMainWindow::eventFilter(watched, event);
     }

@@ -91,6 +91,10 @@ public:
     void Minimize1Click();
     void Restore1Click();
 
+    // The status lamp in words, by what it means rather than its colour: the lamp's tooltip, and
+    // what a screen reader says of it.
+    static QString StatusLampWords(qint32 Icon);
+
 signals:
     // The window has closed: the program ends.
     void Closed();
