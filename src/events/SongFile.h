@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The file system's side of reading the current song file.
@@ -17,5 +18,7 @@ std::optional<QByteArray> readSongFileBytes(const QString& path);
 // Platform part: reads at most the first maxBytes of the file while no other program holds it
 // open for writing (the platform's closest match to a shared-read open that refuses writers).
 // nullopt when it cannot be opened or read, or is not a regular file (a FIFO or a device is no
-// song file, and reading one could block).
-std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes);
+// song file, and reading one could block). whileOpen, when given, runs once the file is open and
+// checked, before it is read: a test acts on the file there while the reader holds it.
+std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes,
+                                           const std::function<void()>& whileOpen = {});

@@ -59,7 +59,8 @@ Lease takeReadLease(int fd) {
 
 } // namespace
 
-std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes) {
+std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes,
+                                           const std::function<void()>& whileOpen) {
     if (path.isEmpty())
         return std::nullopt;
     // O_NONBLOCK: opening a FIFO must not wait for a writer; we refuse it right after.
@@ -82,6 +83,8 @@ std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxByt
     case Lease::Unsupported:
         break;
     }
+    if (whileOpen)
+        whileOpen();
 
     try {
         QByteArray bytes;

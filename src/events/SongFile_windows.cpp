@@ -41,19 +41,27 @@ bool songFileExists(const QString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes) {
+std::optional<QByteArray> readSongFileHead(const QString& path, qsizetype maxBytes,
+                                           const std::function<void()>& whileOpen) {
     if (path.isEmpty())
         return std::nullopt;
-    // Sharing reading only: the open fails while the playout program holds the file open for
-    // writing, and the playout program cannot open it for writing while we read.
-    const HANDLE handle = ::CreateFileW(nativePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Writing is not shared: the open fails while the playout program holds the file open for
+    // writing, and the playout program cannot open it for writing while we read. Deleting is
+    // shared, so that a save by ReplaceFileW, by renaming the file away and a new one in, or by
+    // deleting it does not fail for meeting our read; we then read the old, whole text through
+    // our handle. (A MoveFileExW over the file is refused while any handle is open, whatever it
+    // shares.)
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_DELETE;
+    const HANDLE handle = ::CreateFileW(nativePath(path).c_str(), GENERIC_READ, share, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     OpenSongFile file(handle);
     // A pipe or a device is no song file, and reading one could block.
     if (::GetFileType(handle) != FILE_TYPE_DISK)
         return std::nullopt;
+    if (whileOpen)
+        whileOpen();
 
     try {
         QByteArray bytes(maxBytes, Qt::Uninitialized);

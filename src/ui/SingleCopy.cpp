@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <utility>
 
@@ -20,6 +21,12 @@ constexpr int RetryConnectAfterMs = 100;
 // The running copy answers at once unless its thread is busy with a request, which may take
 // up to 20 s; the later copy does not wait for that.
 constexpr int AnswerWithinMs = 2000;
+
+// What the running copy takes from a later start: one short line, within a short time. Anything
+// else (a line too long, more bytes without a line, or silence) is dropped without holding the
+// window or its memory: any program of this user can connect.
+constexpr qint64 LongestRequest = 64;
+constexpr int RequestWithinMs = 2000;
 
 // A mutex name may be MAX_PATH characters long.
 constexpr qsizetype LongestMutexName = 260;
@@ -84,24 +91,39 @@ void TSingleCopy::Listen() {
     FServer = server;
     connect(FServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = FServer->nextPendingConnection()) {
+            // The socket reads no more than a request's worth from the system.
+            socket->setReadBufferSize(LongestRequest);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Answer(socket); });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(RequestWithinMs, socket, [socket] { Drop(socket); });
             Answer(socket);
         }
     });
 }
 
 void TSingleCopy::Answer(QLocalSocket* socket) {
-    if (!socket->canReadLine())
-        return;
-    if (socket->readLine() != BringForwardRequest) {
-        socket->abort();
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() >= LongestRequest)
+            Drop(socket);
         return;
     }
+    if (socket->readLine(LongestRequest) != BringForwardRequest) {
+        Drop(socket);
+        return;
+    }
+    // One request per connection: whatever follows is not read.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
     if (FBringForward)
         FBringForward();
+    // The later start closes the connection once it has the answer (closing it here could
+    // discard the answer unread: a pipe's server end drops what the client has not read).
     socket->write(BroughtForwardAnswer);
     socket->flush();
+}
+
+void TSingleCopy::Drop(QLocalSocket* socket) {
+    socket->abort();
+    socket->deleteLater();
 }
 
 QString TSingleCopy::ShortHash(const QString& text) {

@@ -37,8 +37,13 @@ public:
     // slow receiver, or one that hangs), so a second start never hangs with it.
     void HandOver();
 
-    // In the first copy: bringForward runs, on this thread, for each later start.
+    // In the first copy: bringForward runs, on this thread, for each later start. A later start
+    // sends one short line; a connection that sends anything else, or nothing within 2 s, is
+    // dropped without bringing the window forward, and the window runs on meanwhile.
     void OnHandOver(std::function<void()> bringForward);
+
+    // The local socket (the pipe on Windows) that later starts connect to; empty when none.
+    QString Channel() const { return FChannel; }
 
     // The name of the Windows mutex a running copy holds for settingsFile (a full path, either
     // separator): "Local\Velumar-" and the path with its letters lower-cased as the system does
@@ -74,6 +79,7 @@ private:
     static QString ShortHash(const QString& text);
     void Listen();
     void Answer(QLocalSocket* socket);
+    static void Drop(QLocalSocket* socket);
 
     ClaimPtr FClaim;
     bool FFirst = true;

@@ -8,6 +8,7 @@
 
 #include "support/AnsiCodePage.h"
 #include "support/FarFolder.h"
+#include "support/OtherProgram.h"
 
 #include <chrono>
 #include <future>
@@ -56,6 +57,8 @@ private slots:
     void fileOfExactlyTheBound();
     void refusesFifoAtOnce();
     void refusesFileHeldOpenForWriting();
+    void saveGoesThroughWhileRead_data();
+    void saveGoesThroughWhileRead();
     void refusesDirectoryAndMissingFile();
     void readsFileInDeepFolderOrOnShare_data();
     void readsFileInDeepFolderOrOnShare();
@@ -281,6 +284,48 @@ void tst_SongFile::refusesFileHeldOpenForWriting() {
 
     // The lease is gone after the read: a writer can open the file again without waiting.
     QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+}
+
+void tst_SongFile::saveGoesThroughWhileRead_data() {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QByteArray>("left"); // what the next read finds; empty: no file
+    QTest::newRow("replaced by a new file") << u"replace"_s << QByteArray("New Song\r\n");
+    QTest::newRow("renamed away, a new file renamed in")
+        << u"rename"_s << QByteArray("New Song\r\n");
+    QTest::newRow("deleted") << u"delete"_s << QByteArray();
+}
+
+// The playout program saves while the reader holds the file: a writer is still refused, but
+// replacing, renaming or deleting the file goes through. The read gives the old, whole text; the
+// next read finds what the save left.
+void tst_SongFile::saveGoesThroughWhileRead() {
+    QFETCH(QString, save);
+    QFETCH(QByteArray, left);
+    const QString path = tmp.filePath(u"saved.txt"_s);
+    const QString newer = tmp.filePath(u"saved.txt.new"_s);
+    const QString older = tmp.filePath(u"saved.txt.old"_s);
+    QFile::remove(older);
+    QVERIFY(writeFile(path, "Old Song\r\n"));
+    QVERIFY(writeFile(newer, "New Song\r\n"));
+
+    bool writable = true;
+    bool saved = false;
+    const auto bytes = readSongFileHead(path, SongText::FileBytesToRead, [&] {
+        writable = OtherProgram::canOpenForWriting(path);
+        if (save == u"replace"_s)
+            saved = OtherProgram::replace(path, newer);
+        else if (save == u"rename"_s)
+            saved = OtherProgram::rename(path, older) && OtherProgram::rename(newer, path);
+        else
+            saved = OtherProgram::deleteFile(path);
+    });
+    QVERIFY2(!writable, "a writer got in while the file was read");
+    QVERIFY2(saved, "the save failed while the file was read");
+    QCOMPARE(bytes, std::optional<QByteArray>("Old Song\r\n"));
+
+    QCOMPARE(songFileExists(path), !left.isEmpty());
+    QCOMPARE(readSongFileBytes(path),
+             left.isEmpty() ? std::nullopt : std::optional<QByteArray>(left));
 }
 
 void tst_SongFile::refusesDirectoryAndMissingFile() {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,6 +140,8 @@ class SingleCopyTest : public QObject {
 private slots:
     void mutexName_data();
     void mutexName();
+    void handOverTakesOneShortLine_data();
+    void handOverTakesOneShortLine();
     void secondStartBringsTheFirstForward_data();
     void secondStartBringsTheFirstForward();
     void secondStartDoesNotWaitForABusyCopy();
@@ -179,6 +182,61 @@ void SingleCopyTest::mutexName() {
     QFETCH(QString, settingsFile);
     QFETCH(QString, expected);
     QCOMPARE(TSingleCopy::MutexName(settingsFile), expected);
+}
+
+void SingleCopyTest::handOverTakesOneShortLine_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("droppedAtOnce"); // else after 2 s
+
+    QTest::newRow("the request") << QByteArray("show\n") << true << false;
+    QTest::newRow("the request, a megabyte behind it")
+        << QByteArray("show\n") + QByteArray(1 << 20, 'x') << true << false;
+    QTest::newRow("nothing") << QByteArray() << false << false;
+    QTest::newRow("half the request") << QByteArray("sho") << false << false;
+    QTest::newRow("another line") << QByteArray("hide\n") << false << true;
+    QTest::newRow("a long line") << QByteArray(100, 's') + '\n' << false << true;
+    QTest::newRow("a megabyte without a line end") << QByteArray(1 << 20, 'x') << false << true;
+}
+
+// Whatever one connection sends, the running copy reads at most a short line and drops the
+// connection in the end, and meanwhile answers a later start at once: its thread is not held.
+void SingleCopyTest::handOverTakesOneShortLine() {
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, answered);
+    QFETCH(bool, droppedAtOnce);
+    QTemporaryDir folder;
+    TSingleCopy first(folder.filePath(QStringLiteral("Quorvel.xml")));
+    QVERIFY(first.First());
+    QVERIFY(!first.Channel().isEmpty());
+    int broughtForward = 0;
+    first.OnHandOver([&] { ++broughtForward; });
+
+    // Raw clients on this thread: they get on only while the running copy's loop does.
+    QLocalSocket client;
+    QByteArray clientGot;
+    connect(&client, &QLocalSocket::readyRead, [&] { clientGot += client.readAll(); });
+    client.connectToServer(first.Channel());
+    QVERIFY(client.waitForConnected(WithinMs));
+    client.write(sent);
+
+    QLocalSocket later;
+    QByteArray laterGot;
+    connect(&later, &QLocalSocket::readyRead, [&] { laterGot += later.readAll(); });
+    later.connectToServer(first.Channel());
+    QVERIFY(later.waitForConnected(WithinMs));
+    later.write("show\n");
+    QTRY_COMPARE_WITH_TIMEOUT(laterGot, QByteArray("shown\n"), WithinMs);
+    if (!droppedAtOnce)
+        QVERIFY2(client.state() == QLocalSocket::ConnectedState,
+                 "the first connection was dropped before a later one was answered");
+    later.abort();
+
+    // Also one that got its answer and stays.
+    QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, WithinMs);
+    clientGot += client.readAll();
+    QCOMPARE(clientGot, answered ? QByteArray("shown\n") : QByteArray());
+    QCOMPARE(broughtForward, answered ? 2 : 1);
 }
 
 void SingleCopyTest::secondStartBringsTheFirstForward_data() {
