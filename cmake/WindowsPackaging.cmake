@@ -21,6 +21,22 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
 install(FILES README.md DESTINATION .)
 
+# The bundled DLLs come from the tool chain with their debugging symbols, more than half of
+# their size. Where the program is stripped (the packages, `cmake --install --strip`), so are they:
+# the installed copies only, the tool chain's own stay as they are.
+set(VELUMAR_STRIP_DLLS [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+            if(installed MATCHES "\\.dll$")
+                execute_process(COMMAND "@CMAKE_STRIP@" "$ENV{DESTDIR}${installed}"
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endif()
+        endforeach()
+    endif()
+]])
+string(CONFIGURE "${VELUMAR_STRIP_DLLS}" VELUMAR_STRIP_DLLS @ONLY)
+install(CODE "${VELUMAR_STRIP_DLLS}")
+
 # What the DLLs beside the program are and under which licences they come, with the texts.
 install(FILES packaging/windows/THIRD-PARTY-NOTICES.txt DESTINATION .)
 install(DIRECTORY packaging/windows/licenses DESTINATION .)
@@ -62,7 +78,8 @@ if(BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
                  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/check-windows-packages
                          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                          ${CMAKE_BINARY_DIR}/windows-packages
-                         $<TARGET_FILE:velumar_running_stand_in> ${PROJECT_VERSION})
+                         $<TARGET_FILE:velumar_running_stand_in> ${PROJECT_VERSION}
+                         ${CMAKE_OBJDUMP})
         # Alone: the unpacked program shows its window on the display the window tests use.
         set_tests_properties(windows_packages PROPERTIES LABELS packaging TIMEOUT 600
                              RUN_SERIAL TRUE)

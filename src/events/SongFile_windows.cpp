@@ -2,8 +2,6 @@
 
 #include "watch/ExtendedLengthPath.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <new>
 #include <string>
@@ -11,12 +9,6 @@
 #include <windows.h>
 
 namespace {
-
-// Extended-length and absolute: long folders and network shares work where the system's
-// MAX_PATH limit is still on.
-std::wstring nativePath(const QString& path) {
-    return toExtendedLengthPath(path, QDir::currentPath()).toStdWString();
-}
 
 // Closes the handle on every way out of the read.
 class OpenSongFile {

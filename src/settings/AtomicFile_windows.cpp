@@ -14,12 +14,6 @@
 
 namespace {
 
-// Extended-length and absolute: long folders and network shares work where the system's
-// MAX_PATH limit is still on.
-std::wstring nativePath(const QString& path) {
-    return toExtendedLengthPath(path, QDir::currentPath()).toStdWString();
-}
-
 [[noreturn]] void fail(const QString& path, DWORD error) {
     const QString message = QStringLiteral("Cannot write \"%1\": %2")
                                 .arg(QDir::toNativeSeparators(path), qt_error_string(int(error)));

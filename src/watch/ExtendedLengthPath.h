@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#ifdef Q_OS_WIN
+#include <string>
+#endif
+
 // The Windows path as an extended-length path ("\\?\C:\dir\file", "\\?\UNC\server\share\file"),
 // which Win32 calls take beyond MAX_PATH whether or not the system has long paths switched on.
 // Pure text work, the same on every platform, so it can be checked anywhere.
@@ -21,3 +25,9 @@
 // "\??\", in any separators), and a relative path when currentFolder is not absolute. The system
 // resolves those itself, within MAX_PATH.
 QString toExtendedLengthPath(const QString& path, const QString& currentFolder);
+
+#ifdef Q_OS_WIN
+// The path as the system's wide-character file calls take it: extended-length, with a relative
+// path taken from the process's current folder.
+std::wstring nativePath(const QString& path);
+#endif

@@ -2,8 +2,6 @@
 
 #include "watch/ExtendedLengthPath.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <string>
 
@@ -56,7 +54,7 @@ TFileInfo GetFileInfo(const QString& path) {
     TFileInfo info;
     if (path.isEmpty())
         return info;
-    std::wstring native = toExtendedLengthPath(path, QDir::currentPath()).toStdWString();
+    std::wstring native = nativePath(path);
 
     // A trailing separator asks for a folder; the search wants the name without it.
     bool folderOnly = false;

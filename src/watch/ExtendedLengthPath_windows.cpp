@@ -1,0 +1,7 @@
+#include "watch/ExtendedLengthPath.h"
+
+#include <QDir>
+
+std::wstring nativePath(const QString& path) {
+    return toExtendedLengthPath(path, QDir::currentPath()).toStdWString();
+}
