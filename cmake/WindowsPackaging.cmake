@@ -20,6 +20,8 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION pl
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
 install(FILES README.md DESTINATION .)
+# The reference pages README links to, at the same relative place.
+install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "images" EXCLUDE)
 
 # The bundled DLLs come from the tool chain with their debugging symbols, more than half of
 # their size. Where the program is stripped (the packages, `cmake --install --strip`), so are they:
