@@ -142,13 +142,13 @@ private:
     void afterSongRequest(const HttpResult& result);
     void logRequest(const QString& what, const QString& text, const HttpResult& result, int retry);
     // Logs the start of a song file's read failures and their end, once each.
-    void logSongFileRead(SongFileRead read, const QString& status);
+    void logSongFileRead(SongFileRead read, const QString& path);
     static QString originText(CommandOrigin origin);
 
     QTimer* FRetryTimer = nullptr;
     RetryKind FRetryKind = RetryKind::None;
-    int FRetries = 0;                // attempts made in this schedule
-    quint64 FRetryGeneration = 0;    // counts schedules begun and ended
+    int FRetries = 0;                // retries made in this schedule
+    quint64 FRetryGeneration = 0;    // counts schedules begun and ended, and the user's commands
     TCurrentSong FRetrySong;         // the song that is tried again
     bool FTestWorthRetrying = false; // the last RunTest failed for want of a file or receiver
     SongFileRead FSongFileLogged = SongFileRead::Read;

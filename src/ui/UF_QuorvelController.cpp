@@ -133,7 +133,10 @@ bool TFormQuorvel::RunTest() {
     }
     const bool accepted = ReplyAccepted(reply);
     SetStatus(reply, accepted ? 1 : 2);
+    // A command nested in the pump runs a test of its own; the caller asks about this one.
+    const bool worthRetrying = FTestWorthRetrying;
     QCoreApplication::processEvents();
+    FTestWorthRetrying = worthRetrying;
     return accepted;
 }
 

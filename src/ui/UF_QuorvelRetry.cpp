@@ -67,9 +67,13 @@ void TFormQuorvel::endRetry(const QString& how) {
 }
 
 void TFormQuorvel::endAutoStartRetry(CommandOrigin origin) {
-    // The user has taken over.
-    if (origin != CommandOrigin::AutoStart && FRetryKind == RetryKind::AutoStart)
+    if (origin == CommandOrigin::AutoStart)
+        return;
+    // The user has taken over, also from an auto start still waiting for its first reply.
+    if (FRetryKind == RetryKind::AutoStart)
         endRetry(QStringLiteral("dropped, a command ") + originText(origin));
+    else
+        ++FRetryGeneration;
 }
 
 void TFormQuorvel::RetryTimerTick() {

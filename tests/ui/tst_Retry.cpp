@@ -34,6 +34,7 @@ private slots:
     void autoStartIsTriedAgain();
     void userCommandEndsAutoStartRetrying_data();
     void userCommandEndsAutoStartRetrying();
+    void userCommandDuringTheFirstAttempt();
     void autoStartFieldCheckIsNotRetried();
     void sessionLog();
     void songFileTroubleIsLoggedOnce();
@@ -336,6 +337,27 @@ void RetryTest::userCommandEndsAutoStartRetrying() {
 
     receiverUp();
     QTest::qWait(1500);
+    QVERIFY(!m_form->Running());
+    QCOMPARE(m_receiver->requests().size(), 0);
+}
+
+// A click that waited for the auto start's first request is handled in its message pump: the
+// user has taken over before any retrying began.
+void RetryTest::userCommandDuringTheFirstAttempt() {
+    writeAutoStartSettings(QStringLiteral("http://127.0.0.1"));
+    writeSong("Morning Show\r\n");
+    // The song file gone by then: the user's test fails in a way worth retrying, and still the
+    // auto start must not retry.
+    QTimer::singleShot(0, this, [this] {
+        QFile::remove(m_songPath);
+        m_form->ui->ButtonTest->click();
+    });
+    makeForm();
+    QCOMPARE(statusText(*m_form), QStringLiteral("ERROR: Test Failed!"));
+    QCOMPARE(m_form->Retrying(), TFormQuorvel::RetryKind::None);
+    receiverUp();
+    writeSong("Morning Show\r\n");
+    QTest::qWait(1000);
     QVERIFY(!m_form->Running());
     QCOMPARE(m_receiver->requests().size(), 0);
 }
