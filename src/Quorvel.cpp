@@ -7,6 +7,7 @@
 #include "ui/UF_Quorvel.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -19,17 +20,26 @@ int main(int argc, char* argv[]) {
 
     // One copy per settings file: a second start brings the running copy's window forward and
     // ends here, before any setting is loaded or any song sent.
-    TSingleCopy singleCopy(
-        SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder()));
+    const QString settingsFile =
+        SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder());
+    TSingleCopy singleCopy(settingsFile);
     if (!singleCopy.First()) {
         singleCopy.HandOver();
         return 0;
     }
 
     TFormQuorvel FormQuorvel;
-    singleCopy.OnHandOver([&FormQuorvel] { FormQuorvel.ShowFromTray(); });
+    FormQuorvel.FEventLog.write(
+        QStringLiteral("Program start: Velumar %1, settings file %2")
+            .arg(QStringLiteral(VELUMAR_VERSION), QDir::toNativeSeparators(settingsFile)));
+    singleCopy.OnHandOver([&FormQuorvel] {
+        FormQuorvel.FEventLog.write(QStringLiteral("Second start: this copy's window is shown"));
+        FormQuorvel.ShowFromTray();
+    });
     QObject::connect(&FormQuorvel, &TFormQuorvel::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     FormQuorvel.show();
-    return application.exec();
+    const int exitCode = application.exec();
+    FormQuorvel.FEventLog.write(QStringLiteral("Program exit"));
+    return exitCode;
 }

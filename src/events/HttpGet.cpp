@@ -42,76 +42,88 @@ QList<QHostAddress> addressesOf(const HttpRequest& request, int ms, const HostLo
 // Connects to one address before the deadline. Qt's wait may end early in two ways: with the
 // attempt still under way, or with the attempt dropped as at Qt's own time-out. While time is
 // left, the first is waited for again and the second made again; a refusal ends it.
-bool connectTo(QTcpSocket& socket, const QHostAddress& address, quint16 port,
-               const QDeadlineTimer& deadline, const SocketWaits& waits) {
+HttpFailure connectTo(QTcpSocket& socket, const QHostAddress& address, quint16 port,
+                      const QDeadlineTimer& deadline, const SocketWaits& waits) {
     for (int wait = msLeft(deadline); wait > 0; wait = msLeft(deadline)) {
         if (socket.state() == QAbstractSocket::UnconnectedState)
             socket.connectToHost(address, port);
         if (waits.connected(socket, wait))
-            return true;
+            return HttpFailure::None;
         if (socket.state() != QAbstractSocket::ConnectingState &&
             socket.error() != QAbstractSocket::SocketTimeoutError)
-            return false; // refused or unreachable
+            return socket.error() == QAbstractSocket::ConnectionRefusedError
+                       ? HttpFailure::Refused
+                       : HttpFailure::Unreachable;
     }
-    return false;
+    return HttpFailure::TimedOut;
+}
+
+HttpResult failed(HttpFailure failure, const HttpReply& reply = HttpReply(),
+                  bool answered = false) {
+    return {ConnectionFailed, failure, answered, reply.statusCode()};
 }
 
 // Runs one request on a socket that the caller closes. Every wait is bounded by its own
 // time-out and by what is left of the whole request's time; a wait that returns early without
 // a failure changes neither.
-std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
-                                const HttpTimeouts& timeouts, const HostLookup& lookup,
-                                const SocketWaits& waits) {
+HttpResult exchange(QTcpSocket& socket, const HttpRequest& request, const HttpTimeouts& timeouts,
+                    const HostLookup& lookup, const SocketWaits& waits) {
     const QDeadlineTimer whole = deadlineIn(timeouts.totalMs);
     // The lookup and the connection share the connect time-out: a resolver that never answers
     // must not hold the window longer than a receiver that never accepts.
     const QDeadlineTimer connecting = std::min(whole, deadlineIn(timeouts.connectMs));
 
-    bool connected = false;
+    HttpFailure connection = HttpFailure::NameNotFound;
     for (const QHostAddress& address : addressesOf(request, msLeft(connecting), lookup)) {
-        connected = connectTo(socket, address, request.port, connecting, waits);
-        if (connected)
+        connection = connectTo(socket, address, request.port, connecting, waits);
+        if (connection == HttpFailure::None)
             break;
         socket.abort(); // refused or unreachable: the next address, while time is left
     }
-    if (!connected)
-        return std::nullopt;
+    if (connection != HttpFailure::None)
+        return failed(connection);
 
     // Silence is counted from the last bytes that moved, either way.
     QDeadlineTimer silence = deadlineIn(timeouts.silenceMs);
     if (socket.write(request.bytes) != request.bytes.size())
-        return std::nullopt;
+        return failed(HttpFailure::Reset);
     while (socket.bytesToWrite() > 0) {
         const int wait = msLeft(silence, whole);
         if (wait <= 0)
-            return std::nullopt;
+            return failed(HttpFailure::TimedOut);
         const qint64 unsent = socket.bytesToWrite();
         if (!waits.bytesWritten(socket, wait) && socket.state() != QAbstractSocket::ConnectedState)
-            return std::nullopt; // the connection failed or closed
+            return failed(HttpFailure::Reset); // the connection failed or closed
         if (socket.bytesToWrite() < unsent)
             silence = deadlineIn(timeouts.silenceMs);
     }
 
     HttpReply reply;
+    bool answered = false;
+    const auto feed = [&](const QByteArray& bytes) {
+        answered = answered || !bytes.isEmpty();
+        return reply.feed(bytes);
+    };
     bool broken = false;
     silence = deadlineIn(timeouts.silenceMs);
     for (;;) {
         if (socket.bytesAvailable() > 0) {
             silence = deadlineIn(timeouts.silenceMs);
-            if (reply.feed(socket.readAll()) != HttpReply::State::NeedMore)
+            if (feed(socket.readAll()) != HttpReply::State::NeedMore)
                 break;
         }
         if (broken)
-            return std::nullopt; // reset before the reply was complete: the request failed
+            return failed(HttpFailure::Reset, reply, answered); // before the reply was complete
         if (socket.state() != QAbstractSocket::ConnectedState) {
             // The peer closed normally: a body without a length, or cut short, ends here.
-            reply.feed(socket.readAll());
-            reply.peerClosed();
+            if (feed(socket.readAll()) == HttpReply::State::NeedMore &&
+                reply.peerClosed() != HttpReply::State::Done)
+                return failed(HttpFailure::Closed, reply, answered);
             break;
         }
         const int wait = msLeft(silence, whole);
         if (wait <= 0)
-            return std::nullopt;
+            return failed(HttpFailure::TimedOut, reply, answered);
         switch (waits.readable(socket.socketDescriptor(), wait)) {
         case SocketWait::TimedOut:
             continue; // whether it was time is for the deadlines above to say
@@ -125,8 +137,8 @@ std::optional<QString> exchange(QTcpSocket& socket, const HttpRequest& request,
         socket.waitForReadyRead(0);
     }
     if (reply.state() != HttpReply::State::Done)
-        return std::nullopt;
-    return reply.text();
+        return failed(HttpFailure::Rejected, reply, answered);
+    return {reply.text(), HttpFailure::None, true, reply.statusCode()};
 }
 
 } // namespace
@@ -139,19 +151,59 @@ SocketWaits systemSocketWaits() {
     };
 }
 
-QString HttpGet(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup,
-                const SocketWaits& waits) {
+bool HttpResult::noConnection() const {
+    switch (failure) {
+    case HttpFailure::None:
+    case HttpFailure::NotSent:
+    case HttpFailure::Rejected:
+        return false;
+    default:
+        return !answered;
+    }
+}
+
+QString describeFailure(HttpFailure failure) {
+    switch (failure) {
+    case HttpFailure::None:
+        break;
+    case HttpFailure::NotSent:
+        return QStringLiteral("not sent");
+    case HttpFailure::NameNotFound:
+        return QStringLiteral("name not found");
+    case HttpFailure::Refused:
+        return QStringLiteral("refused");
+    case HttpFailure::Unreachable:
+        return QStringLiteral("unreachable");
+    case HttpFailure::TimedOut:
+        return QStringLiteral("time-out");
+    case HttpFailure::Reset:
+        return QStringLiteral("reset");
+    case HttpFailure::Closed:
+        return QStringLiteral("closed");
+    case HttpFailure::Rejected:
+        return QStringLiteral("rejected");
+    }
+    return QString();
+}
+
+HttpResult HttpGetResult(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup,
+                         const SocketWaits& waits) {
     try {
         const std::optional<HttpRequest> request = buildHttpRequest(url);
         if (!request)
-            return ConnectionFailed; // nothing is sent for a URL that cannot be sent
+            return failed(HttpFailure::NotSent); // nothing is sent for a URL that cannot be sent
 
         QTcpSocket socket;
-        const std::optional<QString> text = exchange(socket, *request, timeouts, lookup, waits);
+        HttpResult result = exchange(socket, *request, timeouts, lookup, waits);
         socket.abort(); // one connection per request, never kept
-        return text.value_or(ConnectionFailed);
+        return result;
     } catch (...) {
         // The sender never fails to its caller, not even when memory runs out.
-        return ConnectionFailed;
+        return failed(HttpFailure::NotSent);
     }
+}
+
+QString HttpGet(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup,
+                const SocketWaits& waits) {
+    return HttpGetResult(url, timeouts, lookup, waits).text;
 }

@@ -36,9 +36,41 @@ struct SocketWaits {
 // Qt's waits and waitForSocket.
 SocketWaits systemSocketWaits();
 
+// How a request ended. Every failure gives the same reply text; the kind is kept for the log and
+// to tell a receiver that could not be reached (worth trying again) from one that answered.
+enum class HttpFailure {
+    None,         // the reply was accepted
+    NotSent,      // the URL cannot be sent, or the request could not be made at all
+    NameNotFound, // the host name was not found, or its lookup did not answer in time
+    Refused,      // nothing accepts connections on the port
+    Unreachable,  // no route to the host, or another failure to connect
+    TimedOut,     // no connection, or no complete reply, within the time-outs
+    Reset,        // the connection broke
+    Closed,       // the receiver closed the connection before its reply was complete
+    Rejected,     // a reply came and was not accepted: its status, a redirect, its framing
+};
+
+struct HttpResult {
+    QString text; // the reply text: the decoded body, or "ERROR: Connection failed!"
+    HttpFailure failure = HttpFailure::None;
+    bool answered = false; // bytes of a reply came back
+    int status = 0;        // the final reply's status code, once its status line came
+
+    // The receiver could not be reached: no byte of a reply came back. A request that timed out
+    // after it was written may still have been taken by the receiver.
+    bool noConnection() const;
+};
+
+// The kind of failure in a few words, for the log: "refused", "time-out", "reset", ...
+QString describeFailure(HttpFailure failure);
+
+// One GET of the URL and how it ended. Blocks the calling thread; never throws. A host name is
+// found through `lookup`; a literal address needs none.
+HttpResult HttpGetResult(const QString& url, const HttpTimeouts& timeouts = HttpTimeouts{},
+                         const HostLookup& lookup = systemHostLookup,
+                         const SocketWaits& waits = systemSocketWaits());
+
 // One GET of the URL: the decoded reply body, or "ERROR: Connection failed!" on any failure.
-// Blocks the calling thread; never throws. A host name is found through `lookup`; a literal
-// address needs none.
 QString HttpGet(const QString& url, const HttpTimeouts& timeouts = HttpTimeouts{},
                 const HostLookup& lookup = systemHostLookup,
                 const SocketWaits& waits = systemSocketWaits());

@@ -7,7 +7,12 @@ QString SendCurrentSong(const QString& host, const QString& port, const TCurrent
     // The same title again (letter case counts) is not news to the receiver.
     if (newSong.Title == oldSong.Title)
         return QString();
-    return HttpGet(SongEventUrl(host, port, newSong), timeouts);
+    return SendSongEvent(host, port, newSong, timeouts).text;
+}
+
+HttpResult SendSongEvent(const QString& host, const QString& port, const TCurrentSong& song,
+                         const HttpTimeouts& timeouts) {
+    return HttpGetResult(SongEventUrl(host, port, song), timeouts);
 }
 
 bool ReplyAccepted(const QString& reply) {

@@ -9,5 +9,9 @@
 QString SendCurrentSong(const QString& host, const QString& port, const TCurrentSong& newSong,
                         const TCurrentSong& oldSong, const HttpTimeouts& timeouts = HttpTimeouts{});
 
+// Sends the song event for song, whatever was sent before.
+HttpResult SendSongEvent(const QString& host, const QString& port, const TCurrentSong& song,
+                         const HttpTimeouts& timeouts = HttpTimeouts{});
+
 // A reply is accepted when it holds "OK", case-sensitively, anywhere.
 bool ReplyAccepted(const QString& reply);

@@ -99,7 +99,9 @@ void TFormQuorvel::FormShow() {
     LoadSettings();
     ui->ButtonStart->setFocus(Qt::OtherFocusReason);
     if (FSettings.FAutoStart) {
+        FCommandOrigin = CommandOrigin::AutoStart;
         ui->ButtonStart->click();
+        FCommandOrigin = CommandOrigin::User;
     }
 }
 
@@ -118,6 +120,7 @@ void TFormQuorvel::showEvent(QShowEvent* event) {
 
 void TFormQuorvel::FormClose() {
     // The watcher goes first, so nothing is polled or sent any more. Nothing is saved.
+    endRetry(QStringLiteral("dropped, the window closed"));
     delete FNotifier;
     FNotifier = nullptr;
     if (JvTrayIcon1) {

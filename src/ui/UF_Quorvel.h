@@ -1,5 +1,8 @@
 #pragma once
 
+#include "events/EventLog.h"
+#include "events/HttpGet.h"
+#include "events/RetrySchedule.h"
 #include "events/TCurrentSong.h"
 #include "settings/AdaptorSettings.h"
 #include "ui/ImageList.h"
@@ -7,6 +10,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TFormQuorvel;
@@ -15,6 +19,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QSystemTrayIcon;
+class QTimer;
 class TFileNotification;
 
 // The main window: the adaptor's controls, its commands, the status line and the tray icon.
@@ -48,6 +53,10 @@ public:
     // file stays as it is, a missing file is not.
     enum class SongFileRead { Read, NotFound, AccessDenied };
     SongFileRead readSongFile();
+    // The song event for NewSong, or nullopt when its title is the one read before.
+    std::optional<HttpResult> sendNewSong();
+    // Every song event goes out here, and into the log.
+    HttpResult sendSong(const TCurrentSong& song, int retry = 0);
 
     // Adaptor controller.
     bool Running() const; // exactly while the watcher's timer is on
@@ -60,6 +69,22 @@ public:
     void StartAutoUpdate();
     void StopAutoUpdate();
     void FileChanged(QObject* Sender);
+
+    // Who gave the command now running: the log says so, and only the user's command ends the
+    // automatic start's retrying. A command takes it and puts back User at once, so a command
+    // nested in its message pump is the user's.
+    enum class CommandOrigin { User, Tray, AutoStart };
+    CommandOrigin FCommandOrigin = CommandOrigin::User;
+
+    // Trying again what found no receiver (UF_QuorvelRetry.cpp): a running adaptor's song, or
+    // the automatic start at window show. Tests shorten the waits and time-outs here.
+    enum class RetryKind { None, Song, AutoStart };
+    RetrySchedule FRetrySchedule;
+    HttpTimeouts FRequestTimeouts;
+    RetryKind Retrying() const { return FRetryKind; }
+
+    // The log of the day, beside the settings file.
+    EventLog FEventLog{EventLog::pathForSettings(EventLog::programSettingsFile())};
 
     // Settings.
     TAdaptorSettings FSettings;
@@ -109,5 +134,27 @@ private:
     void CreateTrayIcon();
     void SetEditColours(bool running);
     bool FShown = false; // the show handler runs once per run
+
+    void beginRetry(RetryKind kind);
+    void scheduleRetry();
+    void endRetry(const QString& how);
+    void endAutoStartRetry(CommandOrigin origin);
+    void RetryTimerTick();
+    void retrySong();
+    void retryAutoStart();
+    void afterAutoStart(bool started, bool worthRetrying, quint64 generation);
+    void afterSongRequest(const HttpResult& result);
+    void logRequest(const QString& what, const QString& text, const HttpResult& result, int retry);
+    // Logs the start of a song file's read failures and their end, once each.
+    void logSongFileRead(SongFileRead read, const QString& path);
+    static QString originText(CommandOrigin origin);
+
+    QTimer* FRetryTimer = nullptr;
+    RetryKind FRetryKind = RetryKind::None;
+    int FRetries = 0;                // retries made in this schedule
+    quint64 FRetryGeneration = 0;    // counts schedules begun and ended, and the user's commands
+    TCurrentSong FRetrySong;         // the song that is tried again
+    bool FTestWorthRetrying = false; // the last RunTest failed for want of a file or receiver
+    SongFileRead FSongFileLogged = SongFileRead::Read;
     std::unique_ptr<QMenu> FTrayMenu;
 };

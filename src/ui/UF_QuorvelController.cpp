@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int PollInterval = 1000;
@@ -43,24 +45,57 @@ bool TFormQuorvel::Running() const {
 }
 
 void TFormQuorvel::ButtonStartClick() {
+    const CommandOrigin origin = std::exchange(FCommandOrigin, CommandOrigin::User);
+    endAutoStartRetry(origin);
+    const quint64 generation = FRetryGeneration;
     if (!CheckFields(*this, ui->EditTextFile,
                      QStringLiteral("ERROR: CurrentSong.txt not exist!"))) {
+        const QString status = ui->StatusBar1->panelText(1);
+        FEventLog.write(QStringLiteral("Start %1 refused: %2").arg(originText(origin), status));
+        if (origin == CommandOrigin::AutoStart && FRetryKind == RetryKind::AutoStart)
+            endRetry(QStringLiteral("dropped, ") + status);
         return;
     }
     if (Running()) {
+        if (FRetryKind == RetryKind::Song)
+            endRetry(QStringLiteral("dropped, stopped ") + originText(origin));
         StopAutoUpdate();
+        FEventLog.write(QStringLiteral("Adaptor stopped ") + originText(origin));
         return;
     }
-    if (RunTest()) {
-        StartAutoUpdate();
+    const bool accepted = RunTest();
+    if (!FNotifier)
+        return; // the window closed in the test's message pump
+    if (!accepted && !(origin == CommandOrigin::AutoStart && FRetryKind == RetryKind::AutoStart))
+        FEventLog.write(QStringLiteral("Start %1 failed: %2")
+                            .arg(originText(origin), ui->StatusBar1->panelText(1)));
+    bool started = false;
+    if (accepted) {
+        try {
+            StartAutoUpdate();
+        } catch (...) {
+            FEventLog.write(
+                QStringLiteral("Start %1 failed: the song file vanished").arg(originText(origin)));
+            if (origin == CommandOrigin::AutoStart && FRetryKind == RetryKind::AutoStart)
+                endRetry(QStringLiteral("dropped, the song file vanished"));
+            throw;
+        }
+        started = Running();
+        if (started)
+            FEventLog.write(QStringLiteral("Adaptor started ") + originText(origin));
     }
+    if (origin == CommandOrigin::AutoStart)
+        afterAutoStart(started, FTestWorthRetrying, generation);
 }
 
 void TFormQuorvel::StartAdaptor1Click() {
+    FCommandOrigin = CommandOrigin::Tray;
     ui->ButtonStart->click();
+    FCommandOrigin = CommandOrigin::User;
 }
 
 void TFormQuorvel::ButtonTestClick() {
+    endAutoStartRetry(std::exchange(FCommandOrigin, CommandOrigin::User));
     if (!CheckFields(*this, ui->EditTextFile,
                      QStringLiteral("ERROR: CurrentSong.txt not found!"))) {
         return;
@@ -77,22 +112,31 @@ void TFormQuorvel::SendDJMessage() {
         return;
     }
     // The URL builder trims the host and port; the message goes as it stands.
-    const QString url =
-        DJMessageUrl(ui->EditHost->text(), ui->EditPort->text(), ui->EditMessage->text());
-    const QString reply = HttpGet(url);
-    SetStatus(QStringLiteral("Last Update ") + reply, 1);
+    const QString message = ui->EditMessage->text();
+    const QString url = DJMessageUrl(ui->EditHost->text(), ui->EditPort->text(), message);
+    const HttpResult result = HttpGetResult(url, FRequestTimeouts);
+    logRequest(QStringLiteral("DJ message"), message, result, 0);
+    SetStatus(QStringLiteral("Last Update ") + result.text, 1);
 }
 
 bool TFormQuorvel::RunTest() {
     QString reply;
-    if (ReadCurrentSong()) {
-        reply = SendCurrentSong();
+    FTestWorthRetrying = false;
+    if (readSongFile() == SongFileRead::Read) {
+        if (const std::optional<HttpResult> result = sendNewSong()) {
+            reply = result->text;
+            FTestWorthRetrying = result->noConnection();
+        }
     } else {
         reply = QStringLiteral("ERROR: Test Failed!");
+        FTestWorthRetrying = true; // the file may be on a share that is not there yet
     }
     const bool accepted = ReplyAccepted(reply);
     SetStatus(reply, accepted ? 1 : 2);
+    // A command nested in the pump runs a test of its own; the caller asks about this one.
+    const bool worthRetrying = FTestWorthRetrying;
     QCoreApplication::processEvents();
+    FTestWorthRetrying = worthRetrying;
     return accepted;
 }
 
@@ -129,6 +173,8 @@ void TFormQuorvel::StartAutoUpdate() {
 
 void TFormQuorvel::StopAutoUpdate() {
     FNotifier->FTimer->stop();
+    if (FRetryKind == RetryKind::Song)
+        endRetry(QStringLiteral("dropped, the adaptor stopped"));
     ui->ButtonTest->setEnabled(true);
     SetStatus(QStringLiteral("Stopped by User"), 0);
     ui->ButtonStart->setText(QStringLiteral("Start Auto Update"));
@@ -144,8 +190,11 @@ void TFormQuorvel::FileChanged(QObject*) {
     FNotifier->FTimer->stop();
     switch (readSongFile()) {
     case SongFileRead::Read: {
-        const QString reply = SendCurrentSong();
+        const std::optional<HttpResult> result = sendNewSong();
+        const QString reply = result ? result->text : QString();
         SetStatus(reply, ReplyAccepted(reply) ? 1 : 2);
+        if (result)
+            afterSongRequest(*result);
         break;
     }
     case SongFileRead::AccessDenied:
@@ -155,7 +204,9 @@ void TFormQuorvel::FileChanged(QObject*) {
         FNotifier->ReportNextTickAsChange();
         break;
     case SongFileRead::NotFound:
-        // The file's return is a change of its own.
+        // The file's return is a change of its own, and its song is sent then.
+        if (FRetryKind == RetryKind::Song)
+            endRetry(QStringLiteral("dropped, the song file is gone"));
         break;
     }
     FNotifier->FTimer->start();

@@ -10,10 +10,21 @@
 #include <stdexcept>
 
 void TFormQuorvel::LoadSettings() {
-    {
-        const TXMLConfig Config;
+    const QString fileName = TXMLConfig::DefaultFileName();
+    try {
+        const TXMLConfig Config(fileName);
         LoadAdaptorSettings(Config, FSettings);
+    } catch (const std::exception& error) {
+        FEventLog.write(
+            QStringLiteral("Settings refused: %1: %2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(error.what())));
+        throw;
     }
+    FEventLog.write(
+        QStringLiteral("Settings loaded: %1 (receiver %2:%3, song file %4, auto start %5)")
+            .arg(QDir::toNativeSeparators(fileName), EventLog::withoutCredentials(FSettings.FHost),
+                 QString::number(FSettings.FPort), QDir::toNativeSeparators(FSettings.FTextFile),
+                 FSettings.FAutoStart ? QStringLiteral("on") : QStringLiteral("off")));
     ui->EditHost->setText(FSettings.FHost);
     ui->EditPort->setText(QString::number(FSettings.FPort));
     ui->EditTextFile->setText(FSettings.FTextFile);
@@ -39,8 +50,15 @@ void TFormQuorvel::Save1Click() {
         const QString message =
             QStringLiteral("Settings file \"%1\":\r\n%2")
                 .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(error.what()));
+        FEventLog.write(QStringLiteral("Settings not saved: ") + message);
         throw std::runtime_error(message.toStdString());
     }
-    Config->Save();
+    try {
+        Config->Save();
+    } catch (const std::exception& error) {
+        FEventLog.write(QStringLiteral("Settings not saved: ") + QString::fromUtf8(error.what()));
+        throw;
+    }
+    FEventLog.write(QStringLiteral("Settings saved: ") + QDir::toNativeSeparators(fileName));
     SetStatus(QStringLiteral("Configuration data saved!"), 0);
 }

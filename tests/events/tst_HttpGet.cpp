@@ -110,9 +110,12 @@ void TestHttpGet::sendsTheRequestBytes() {
 void TestHttpGet::replies_data() {
     QTest::addColumn<QList<Step>>("script");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("failure");   // as the log names it; empty when accepted
+    QTest::addColumn<bool>("noConnection"); // nothing of a reply came: worth trying again
 
     QTest::newRow("200 read until close")
-        << QList<Step>{Step::send("HTTP/1.0 200 OK\r\n\r\nNOT OK")} << "NOT OK";
+        << QList<Step>{Step::send("HTTP/1.0 200 OK\r\n\r\nNOT OK")} << "NOT OK"
+        << "" << false;
     QTest::newRow("trickled status line and body")
         << QList<Step>{Step::send("HTTP/1.1 2"),
                        Step::waitMs(100),
@@ -121,56 +124,73 @@ void TestHttpGet::replies_data() {
                        Step::send("nt-Length: 4\r\n\r\nO"),
                        Step::waitMs(100),
                        Step::send("K!!")}
-        << "OK!!";
+        << "OK!!"
+        << "" << false;
     QTest::newRow("chunked")
         << QList<Step>{Step::send(
                            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nOK\r\n"),
                        Step::waitMs(100), Step::send("0\r\n\r\n"), Step::silent()}
-        << "OK";
+        << "OK"
+        << "" << false;
     QTest::newRow("UTF-8 body")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n"
                                   "Content-Length: 5\r\n\r\nOK \xc3\xa9")}
-        << QString::fromUtf8("OK é");
-    QTest::newRow("204 empty") << QList<Step>{Step::send("HTTP/1.1 204 No Content\r\n\r\n")} << "";
+        << QString::fromUtf8("OK é") << "" << false;
+    QTest::newRow("204 empty") << QList<Step>{Step::send("HTTP/1.1 204 No Content\r\n\r\n")} << ""
+                               << "" << false;
     QTest::newRow("404 fails") << QList<Step>{Step::send(
                                       "HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nOK")}
-                               << Failed;
+                               << Failed << "rejected" << false;
     QTest::newRow("302 fails") << QList<Step>{Step::send(
                                       "HTTP/1.1 302 Found\r\nLocation: /\r\n\r\nOK")}
-                               << Failed;
-    QTest::newRow("close before anything fails") << QList<Step>{Step::close()} << Failed;
+                               << Failed << "rejected" << false;
+    QTest::newRow("close before anything fails")
+        << QList<Step>{Step::close()} << Failed << "closed" << true;
     QTest::newRow("reset before the status line fails")
-        << QList<Step>{Step::send("HTTP/1.1 200"), Step::waitMs(100), Step::reset()} << Failed;
+        << QList<Step>{Step::send("HTTP/1.1 200"), Step::waitMs(100), Step::reset()} << Failed
+        << "reset" << false;
     QTest::newRow("reset mid-body breaks the request")
         << QList<Step>{Step::send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nOK"),
                        Step::waitMs(200), Step::reset()}
-        << Failed;
-    QTest::newRow("silent receiver times out") << QList<Step>{Step::silent()} << Failed;
+        << Failed << "reset" << false;
+    QTest::newRow("silent receiver times out")
+        << QList<Step>{Step::silent()} << Failed << "time-out" << true;
     QTest::newRow("silent after the headers times out")
-        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\n\r\nOK"), Step::silent()} << Failed;
+        << QList<Step>{Step::send("HTTP/1.1 200 OK\r\n\r\nOK"), Step::silent()} << Failed
+        << "time-out" << false;
     QList<Step> trickle{Step::send("HTTP/1.1 200 OK\r\n\r\n")};
     for (int i = 0; i < 40; ++i)
         trickle << Step::waitMs(100) << Step::send("OK");
-    QTest::newRow("endless trickle hits the total time-out") << trickle << Failed;
+    QTest::newRow("endless trickle hits the total time-out")
+        << trickle << Failed << "time-out" << false;
 }
 
 void TestHttpGet::replies() {
     QFETCH(QList<Step>, script);
     QFETCH(QString, expected);
+    QFETCH(QString, failure);
+    QFETCH(bool, noConnection);
     if (const QString why = FakeReceiver::cannotPlay(script); !why.isEmpty())
         QSKIP(qPrintable(why));
 
     FakeReceiver receiver;
     QVERIFY(receiver.isListening());
     receiver.script(script);
-    QCOMPARE(HttpGet(urlOf(receiver), Short), expected);
+    const HttpResult result = HttpGetResult(urlOf(receiver), Short);
+    QCOMPARE(result.text, expected);
+    QCOMPARE(describeFailure(result.failure), failure);
+    QCOMPARE(result.noConnection(), noConnection);
     QCOMPARE(receiver.requests().size(), 1);
 }
 
 void TestHttpGet::refusedConnectionFails() {
     const quint16 port = FakeReceiver::unusedPort();
     QVERIFY(port != 0);
-    QCOMPARE(HttpGet("http://127.0.0.1:" + QString::number(port) + "/?title=x", Short), Failed);
+    const HttpResult result =
+        HttpGetResult("http://127.0.0.1:" + QString::number(port) + "/?title=x", Short);
+    QCOMPARE(result.text, Failed);
+    QCOMPARE(describeFailure(result.failure), QString("refused"));
+    QVERIFY(result.noConnection());
 }
 
 void TestHttpGet::unsendableUrlMakesNoConnection_data() {
@@ -187,7 +207,10 @@ void TestHttpGet::unsendableUrlMakesNoConnection() {
     const QString authority = scheme == "ftp://"
                                   ? QStringLiteral("127.0.0.1")
                                   : QStringLiteral("127.0.0.1:") + receiver.portText();
-    QCOMPARE(HttpGet(scheme + authority + "/?title=x", Short), Failed);
+    const HttpResult result = HttpGetResult(scheme + authority + "/?title=x", Short);
+    QCOMPARE(result.text, Failed);
+    QCOMPARE(describeFailure(result.failure), QString("not sent"));
+    QVERIFY(!result.noConnection()); // no receiver will take it later either
     QVERIFY(!receiver.waitForRequests(1, 200));
     QCOMPARE(receiver.connectionCount(), 0);
 }
@@ -275,9 +298,13 @@ void TestHttpGet::hostNameLookups() {
         QSKIP("no ::1 on this machine");
     receiver.answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
     FakeLookup lookup(found);
-    QCOMPARE(HttpGet("http://" + host + ':' + receiver.portText() + "/?title=x", Short,
-                     lookup.function()),
-             expected);
+    const HttpResult result = HttpGetResult(
+        "http://" + host + ':' + receiver.portText() + "/?title=x", Short, lookup.function());
+    QCOMPARE(result.text, expected);
+    if (expected == Failed) {
+        QCOMPARE(describeFailure(result.failure), QString("name not found"));
+        QVERIFY(result.noConnection());
+    }
     QCOMPARE(lookup.calls(), lookups);
     QCOMPARE(receiver.requests().size(), expected == Failed ? 0 : 1);
 }

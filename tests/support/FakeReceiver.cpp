@@ -20,7 +20,7 @@ constexpr int RequestReadMs = 5000;
 
 } // namespace
 
-FakeReceiver::FakeReceiver(Family family) : m_family(family) {
+FakeReceiver::FakeReceiver(Family family, quint16 port) : m_family(family), m_wantedPort(port) {
     // The server is made on the thread that serves it, so that its sockets belong to that thread.
     m_thread.reset(QThread::create([this] { listenAndRun(); }));
     m_thread->start();
@@ -70,8 +70,9 @@ quint16 FakeReceiver::unusedPort() {
 
 void FakeReceiver::listenAndRun() {
     QTcpServer server;
-    const bool listening = server.listen(
-        m_family == Family::IPv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, 0);
+    const bool listening = server.listen(m_family == Family::IPv6 ? QHostAddress::LocalHostIPv6
+                                                                  : QHostAddress::LocalHost,
+                                         m_wantedPort);
     {
         std::lock_guard lock(m_mutex);
         m_listening = listening;

@@ -63,10 +63,11 @@ public:
 
     enum class Family { IPv4, IPv6 };
 
-    // Listens on 127.0.0.1 (IPv4) or ::1 (IPv6), port 0. Check isListening() for ::1, which a
-    // machine may lack. Until answer() or script() is called, every connection is closed
-    // right after its request has been read.
-    explicit FakeReceiver(Family family = Family::IPv4);
+    // Listens on 127.0.0.1 (IPv4) or ::1 (IPv6), on `port`, or on a free one for 0. Check
+    // isListening() for ::1, which a machine may lack, and for a port of your choosing. Until
+    // answer() or script() is called, every connection is closed right after its request has
+    // been read.
+    explicit FakeReceiver(Family family = Family::IPv4, quint16 port = 0);
     ~FakeReceiver();
     FakeReceiver(const FakeReceiver&) = delete;
     FakeReceiver& operator=(const FakeReceiver&) = delete;
@@ -120,6 +121,7 @@ private:
     static void resetConnection(QTcpSocket& socket);
 
     Family m_family;
+    quint16 m_wantedPort = 0;
     bool m_listening = false;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};

@@ -1,0 +1,102 @@
+#include "events/EventLog.h"
+
+#include "settings/SettingsLocation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr char LineEnd[] = "\r\n"; // for the system's own text editor
+#else
+constexpr char LineEnd[] = "\n";
+#endif
+
+// Starts a new log when this line would take the present one past the bound.
+void rotateIfFull(const QString& path, qint64 lineBytes) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() + lineBytes <= EventLog::MaxBytes || info.size() == 0)
+        return;
+    const QString older = path + QStringLiteral(".1");
+    QFile::remove(older);
+    QFile::rename(path, older);
+}
+
+} // namespace
+
+EventLog::EventLog(const QString& path) : m_path(path) {}
+
+void EventLog::write(const QString& event) const {
+    write(QDateTime::currentDateTime(), event);
+}
+
+void EventLog::write(const QDateTime& localTime, const QString& event) const {
+    if (m_path.isEmpty())
+        return;
+    try {
+        const QByteArray line = (timestamp(localTime) + u' ' + lineText(event)).toUtf8() + LineEnd;
+        rotateIfFull(m_path, line.size());
+        QFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return;
+        const qint64 before = file.size();
+        // A line cut short by a full disk would run into the next one: take it back.
+        if (file.write(line) != line.size())
+            file.resize(before);
+    } catch (...) {
+        // Not even a lack of memory may stop a request for the sake of its log line.
+    }
+}
+
+QString EventLog::programSettingsFile() {
+    return SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder());
+}
+
+QString EventLog::pathForSettings(const QString& settingsFile) {
+    if (settingsFile.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        return settingsFile.chopped(4) + QStringLiteral(".log");
+    return settingsFile + QStringLiteral(".log");
+}
+
+QString EventLog::timestamp(const QDateTime& localTime) {
+    const int offset = localTime.offsetFromUtc() / 60;
+    const int minutes = offset < 0 ? -offset : offset;
+    return localTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? u'-' : u'+') +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString EventLog::lineText(const QString& event) {
+    QString text = event.left(MaxEventChars);
+    if (event.size() > MaxEventChars) {
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+        text += QStringLiteral("...");
+    }
+    for (QChar& c : text) {
+        if (c.unicode() < 32 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            c = u' ';
+    }
+    // "http://user:password@host" becomes "http://host", wherever an address turns up: in the
+    // host, in a settings file's line quoted by its error.
+    static const QRegularExpression credentials(QStringLiteral("://[^/?#\\s\"']*@"));
+    text.replace(credentials, QStringLiteral("://"));
+    return text;
+}
+
+QString EventLog::withoutCredentials(const QString& address) {
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    const qsizetype begin = scheme < 0 ? 0 : scheme + 3;
+    qsizetype end = begin;
+    while (end < address.size() && !QStringView(u"/?#").contains(address.at(end)))
+        ++end;
+    const qsizetype at = end > begin ? address.lastIndexOf(u'@', end - 1) : -1;
+    if (at < begin)
+        return address;
+    return address.left(begin) + address.mid(at + 1);
+}
