@@ -51,8 +51,7 @@ bool notifyAsTheShell(HWND window, WORD event, QPoint point) {
     return QTest::qWaitFor(
         [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000);
 }
-#endif
-#ifndef Q_OS_WIN
+#else
 // The window the tray host embeds: the tray icon's own, in this process.
 QWidget* trayIconWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -234,9 +233,13 @@ void TrayTest::trayMenuWorksWhileAboutBoxIsOpen() {
         m_form->About1->trigger();
         QMenu* menu = m_form->PopupMenuTray;
 #ifdef Q_OS_WIN
-        // The shell owns the icon and asks for the menu with a message a test cannot send: the
-        // menu opens as the shell's request opens it. The click on Hide is real input.
-        menu->popup(m_form->geometry().center());
+        // Input, not calls: the shell's request for the menu (a right click or the context-menu
+        // key), and a click on Hide.
+        const HWND iconWindow = trayMessageWindow();
+        if (!iconWindow || !notifyAsTheShell(iconWindow, WM_CONTEXTMENU, QPoint(300, 200))) {
+            first->accept();
+            QFAIL("the tray icon's window did not take the shell's request");
+        }
 #else
         // Input, not calls: a right click on the tray icon's own window opens the menu, and a
         // click on Hide hides the main window.
