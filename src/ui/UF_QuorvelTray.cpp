@@ -2,6 +2,7 @@
 #include "ui/UF_Quorvel.h"
 
 #include "ui/ErrorGuard.h"
+#include "ui/TrayKeySelect.h"
 #include "ui/UF_About.h"
 #include "ui_UF_Quorvel.h"
 
@@ -52,6 +53,8 @@ void TFormQuorvel::CreateTrayIcon() {
         });
     // Without a tray the program runs on; the icon is put in when a tray host appears.
     JvTrayIcon1->show();
+    // Enter or Space on the icon opens the menu too, as a right click does.
+    OpenContextMenuOnKeySelect(*JvTrayIcon1);
 }
 
 void TFormQuorvel::HideToTray() {

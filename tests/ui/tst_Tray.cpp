@@ -10,10 +10,48 @@
 #include <QSystemTrayIcon>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <future>
+
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 using namespace WindowTest;
 
 namespace {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// Qt's window for the icon's notifications from the shell, in this thread.
+HWND trayMessageWindow() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM result) {
+            wchar_t title[64] = {};
+            ::GetWindowTextW(hwnd, title, 64);
+            if (QString::fromWCharArray(title) != QLatin1String("QTrayIconMessageWindow"))
+                return TRUE;
+            *reinterpret_cast<HWND*>(result) = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Sends a notification as the shell does for an icon registered with NOTIFYICON_VERSION_4 (the
+// event and the icon's id in lParam, the point in wParam), from another thread as the shell's
+// comes from another process, and returns once the icon's window has handled it.
+bool notifyAsTheShell(HWND window, WORD event, QPoint point) {
+    constexpr UINT QtTrayCallbackMessage = WM_APP + 101;
+    auto sent = std::async(std::launch::async, [=] {
+        ::SendMessageW(window, QtTrayCallbackMessage, MAKEWPARAM(WORD(point.x()), WORD(point.y())),
+                       MAKELPARAM(event, 0));
+    });
+    return QTest::qWaitFor(
+        [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000);
+}
+#else
 // The window the tray host embeds: the tray icon's own, in this process.
 QWidget* trayIconWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -37,6 +75,9 @@ private slots:
     void hideCommands_data();
     void hideCommands();
     void doubleClickToggles();
+    void shellNotifications_data();
+    void shellNotifications();
+    void keySelectWhileMenuIsOpen();
     void hideWhileHiddenAndShowWhileShownChangeNothing();
     void trayMenuWorksWhileAboutBoxIsOpen();
     void exitEndsTheProgram();
@@ -109,6 +150,59 @@ void TrayTest::doubleClickToggles() {
     QVERIFY(m_form->isVisible());
 }
 
+void TrayTest::shellNotifications_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("menuOpens");
+#ifndef Q_OS_WIN
+    QSKIP("the shell's notifications are Windows'");
+#else
+    QTest::newRow("Enter or Space on the icon") << int(NIN_KEYSELECT) << true;
+    QTest::newRow("context-menu key or right click") << int(WM_CONTEXTMENU) << true;
+    QTest::newRow("left click") << int(NIN_SELECT) << false;
+    QTest::newRow("left button up") << int(WM_LBUTTONUP) << false;
+#endif
+}
+
+void TrayTest::shellNotifications() {
+#ifdef Q_OS_WIN
+    QFETCH(int, event);
+    QFETCH(bool, menuOpens);
+    const HWND window = trayMessageWindow();
+    QVERIFY(window);
+    QMenu* menu = m_form->PopupMenuTray;
+    const QPoint point(300, 200);
+    QVERIFY(notifyAsTheShell(window, WORD(event), point));
+    if (menuOpens) {
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+        QCOMPARE(menu->geometry().topLeft(), point); // at the point the shell gives
+        if (event == NIN_KEYSELECT)                  // so that the keys reach it, not the taskbar
+            QCOMPARE(::GetForegroundWindow(), reinterpret_cast<HWND>(menu->winId()));
+        menu->hide();
+    } else {
+        QTest::qWait(100);
+        QVERIFY(!menu->isVisible());
+    }
+    QVERIFY(m_form->isVisible()); // no notification but a double click toggles the window
+#endif
+}
+
+void TrayTest::keySelectWhileMenuIsOpen() {
+#ifndef Q_OS_WIN
+    QSKIP("the shell's notifications are Windows'");
+#else
+    const HWND window = trayMessageWindow();
+    QVERIFY(window);
+    QMenu* menu = m_form->PopupMenuTray;
+    QVERIFY(notifyAsTheShell(window, NIN_KEYSELECT, QPoint(300, 200)));
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 2000);
+    QVERIFY(notifyAsTheShell(window, NIN_KEYSELECT, QPoint(500, 400)));
+    QTest::qWait(100);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->geometry().topLeft(), QPoint(300, 200)); // neither moved nor reopened
+    menu->hide();
+#endif
+}
+
 void TrayTest::hideWhileHiddenAndShowWhileShownChangeNothing() {
     const QPoint position = m_form->pos();
     m_form->Restore1->trigger();
@@ -139,9 +233,13 @@ void TrayTest::trayMenuWorksWhileAboutBoxIsOpen() {
         m_form->About1->trigger();
         QMenu* menu = m_form->PopupMenuTray;
 #ifdef Q_OS_WIN
-        // The shell owns the icon and asks for the menu with a message a test cannot send: the
-        // menu opens as the shell's request opens it. The click on Hide is real input.
-        menu->popup(m_form->geometry().center());
+        // Input, not calls: the shell's request for the menu (a right click or the context-menu
+        // key), and a click on Hide.
+        const HWND iconWindow = trayMessageWindow();
+        if (!iconWindow || !notifyAsTheShell(iconWindow, WM_CONTEXTMENU, QPoint(300, 200))) {
+            first->accept();
+            QFAIL("the tray icon's window did not take the shell's request");
+        }
 #else
         // Input, not calls: a right click on the tray icon's own window opens the menu, and a
         // click on Hide hides the main window.

@@ -1,0 +1,6 @@
+#include "ui/TrayKeySelect.h"
+
+void OpenContextMenuOnKeySelect(QSystemTrayIcon&) {
+    // Nothing to do: only Windows' shell tells a choice of the icon from the keyboard apart from
+    // a click.
+}
