@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs a build folder's Debian package into a folder of its own and runs lintian on it.
 #   cmake -D CPACK=... -D LINTIAN=... -D CONFIG=<build>/CPackConfig.cmake -D PACKAGE_DIR=...
 #         -P LintPackage.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows: `cmake --install` makes a folder that runs from anywhere (the program with every DLL and
 # plugin it needs beside it); `cpack` packs that folder as a portable ZIP and as an installer
 # (NSIS) that installs per user, without administrator rights.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: configure and build, and a virtual display with a tray host.
 # Sourced, not run.
 

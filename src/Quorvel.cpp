@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application object, the main window, the message loop.
 #include "settings/SettingsLocation.h"
 #include "ui/ErrorGuard.h"

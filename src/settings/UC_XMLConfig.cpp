@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's rules: defaults for missing keys, integers and truth values as text, a write that
 // changes nothing changes nothing, and a save that keeps a backup and never leaves half a file.
 // The XML itself is TXMLDocument's.

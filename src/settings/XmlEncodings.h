@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Makes the 8-bit encodings a settings file may declare (windows-1252 and the like) known to

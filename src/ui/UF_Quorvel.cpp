@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a form: creation, show and close, menus, the port field's key filter.
 #include "ui/UF_Quorvel.h"
 

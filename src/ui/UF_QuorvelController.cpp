@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adaptor's commands: Test, Start/Stop, the DJ message and the song file's change handler.
 // The adaptor is running exactly while the watcher's timer is on; nothing else holds that state.
 #include "ui/UF_Quorvel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trying again what found no receiver: the song of a running adaptor, and the automatic start at
 // window show. One schedule at a time, on a single-shot timer of the window, so an attempt never
 // overlaps a request or a poll: the requests block, and the watcher's timer is off meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the adaptor's settings into the window, and "Save Settings".
 #include "ui/UF_Quorvel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the current song file into NewSong, and sending it.
 #include "ui/UF_Quorvel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line: one text and one lamp, replaced together by every report.
 #include "ui/UF_Quorvel.h"
 

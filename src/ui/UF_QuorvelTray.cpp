@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon and the window's visibility: hide to the tray, show from it, the tray menu.
 #include "ui/UF_Quorvel.h"
 

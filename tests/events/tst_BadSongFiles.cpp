@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Song files that are not what the playout program should write: the reader never fails on
 // their bytes, and refuses at once what is not a regular file or is gone by the time it opens.
 #include "events/SongFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Receivers that misbehave, through the real client: every request ends with a reply text, and
 // within its time-outs (each row prints how long it blocked, for the README's table).
 #include "events/HttpGet.h"

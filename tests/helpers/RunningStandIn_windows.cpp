@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for a running Velumar in the installer's checks: holds the mutex that a running
 // program holds for its settings file, for the given number of seconds or until it is ended.
 //   velumar_running_stand_in SETTINGS_FILE SECONDS

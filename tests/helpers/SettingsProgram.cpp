@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the program in the settings tests: they copy it into a program folder of their
 // making and start it as an ordinary user, to see which settings file it uses.
 //   store [HOST]     loads the settings; with HOST, stores it as the host and saves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs tests/helpers/SettingsProgram.cpp the way an installed program runs: a copy named Quorvel

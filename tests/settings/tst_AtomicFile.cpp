@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a save puts the new file in place when the system's replace fails part-way or another
 // program holds the file for a moment: the settings are never lost, old or new.
 #include "settings/AtomicFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files the fuzzer found: each is loaded, written and read back without losing a value.
 #include "settings/UC_XMLConfig.h"
 #include "support/TestFiles.h"

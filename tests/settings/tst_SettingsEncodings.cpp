@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files declared in an 8-bit code page: written by hand with a Windows editor, they must
 // load, and a save writes them back in the same code page with every value intact.
 #include "settings/UC_XMLConfig.h"

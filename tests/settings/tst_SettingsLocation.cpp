@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which settings file the program uses: beside it where its user may keep it, else in the
 // user's own settings folder.
 #include "settings/SettingsLocation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's one operating-system call. Windows needs a FakeReceiver_windows.cpp twin:
 // the same SO_LINGER setting through Winsock's setsockopt on the SOCKET.
 #include "FakeReceiver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver's one operating-system call, through Winsock.
 #include "FakeReceiver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo receiver: its request parser, and the real program answering the real HTTP client.
 #include "EventRequest.h"
 #include "events/HttpGet.h"

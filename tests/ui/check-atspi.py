@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's window as Orca gets it over AT-SPI: the names of the fields and buttons, the
 status line's text with the lamp in words, and the announcement of a new report.
 

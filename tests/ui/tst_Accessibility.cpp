@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets of the main window, through Qt's own accessibility interfaces (the
 // ones the platform bridges hand on), and the DJ message sent from the keyboard.
 #include "WindowTestSupport.h"

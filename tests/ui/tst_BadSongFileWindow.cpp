@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad song files read through the real window: the reader's outcome, and the window does not
 // stay blocked while a huge file is shown (each row prints how long the read blocked it).
 #include "WindowTestSupport.h"

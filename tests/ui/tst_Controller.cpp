@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adaptor's commands through the real window, the real watcher and a fake receiver.
 #include "WindowTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user sees it: layout, menus, the status line, the port field, browsing.
 #include "WindowTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Titles that found no receiver are tried again, and the log of the day, through the real window,
 // the real watcher and a fake receiver, with short waits between attempts.
 #include "WindowTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per settings file: copies of the real program with auto start on, started
 // twice, against a fake receiver.
 #include "ui/SingleCopy.h"

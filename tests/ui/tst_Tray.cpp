@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon and the window's visibility, against a real tray host on the test display.
 #include "WindowTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the settings when the window first shows, the auto start, and "Save Settings".
 #include "WindowTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program into a folder:
 //   velumar_artwork OUTDIR
 // writes OUTDIR/lamps/lamp0..3.png, OUTDIR/icons/quorvel-16/32/48.png and quorvel.ico (those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one song change inside the program, and an endurance run: the real main window
 // with its watcher and controller, driven directly, against a loopback receiver in this process.
 //

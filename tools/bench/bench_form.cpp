@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's floor: the form from UF_Quorvel.ui as it is, with its menu bar, status bar,
 // the program's style and a tray icon, and none of the program's work (no settings, no watcher,
 // no network). What the program needs beyond this to come up is its own start-up cost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Change-to-request latency of the running program: this process is both the playout program
 // (it rewrites the song file at random moments) and the event receiver, so the moment of each
 // write and the arrival of the request it causes are read from one clock.

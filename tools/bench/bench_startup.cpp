@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from exec to the mapping of a window with the given title, read from the X
 // server's own notification, so no polling blurs the figure.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor: a bare Qt Widgets window of the main window's size, nothing in it.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply parser against arbitrary receiver bytes. The first input byte picks how the rest is
 // cut into pieces: however the bytes arrive, the outcome must be the same as all at once.
 #include "events/HttpReply.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The URL to request builder against arbitrary URL texts: whatever the user types into the host
 // box, the bytes on the wire are one request line and four headers, one byte per character.
 #include "events/HttpRequest.h"

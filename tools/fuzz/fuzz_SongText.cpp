@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The song text decoder against arbitrary file bytes: never fails, the box's text has only
 // CR LF line breaks and no NUL, the title has no line break, no "&" and no NUL, and a file
 // without a mark is UTF-8 exactly when Qt's own decoder finds it well formed.

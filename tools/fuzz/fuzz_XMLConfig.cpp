@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store's load against arbitrary file contents. A file either fails to load with
 // an error or loads; a loaded file that is then written must load again, keep what it held and
 // give back the value written.

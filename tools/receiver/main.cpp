@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A demo event receiver: listens on the loopback address, prints every event it receives and
 // answers "OK". Point the program at it to watch song events arrive.
 #include "EventRequest.h"
