@@ -5,10 +5,14 @@
 
 QString SendCurrentSong(const QString& host, const QString& port, const TCurrentSong& newSong,
                         const TCurrentSong& oldSong, const HttpTimeouts& timeouts) {
-    // The same title again (letter case counts) is not news to the receiver.
-    if (newSong.Title == oldSong.Title)
+    if (!IsNewSong(newSong, oldSong))
         return QString();
     return SendSongEvent(host, port, newSong, timeouts).text;
+}
+
+bool IsNewSong(const TCurrentSong& newSong, const TCurrentSong& oldSong) {
+    // The same title again is not news to the receiver.
+    return newSong.Title != oldSong.Title;
 }
 
 HttpResult SendSongEvent(const QString& host, const QString& port, const TCurrentSong& song,

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// Whether newSong is news to the receiver: its title differs from oldSong's (letter case counts).
+bool IsNewSong(const TCurrentSong& newSong, const TCurrentSong& oldSong);
+
 // Sends the song event for newSong unless its title equals oldSong's; an empty text when skipped.
 QString SendCurrentSong(const QString& host, const QString& port, const TCurrentSong& newSong,
                         const TCurrentSong& oldSong, const HttpTimeouts& timeouts = HttpTimeouts{});

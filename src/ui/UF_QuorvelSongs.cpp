@@ -83,15 +83,9 @@ void TFormQuorvel::logSongFileRead(SongFileRead read, const QString& path) {
 }
 
 std::optional<HttpResult> TFormQuorvel::sendNewSong() {
-    // The same title again (letter case counts) is not news to the receiver.
-    if (NewSong.Title == OldSong.Title)
+    if (!IsNewSong(NewSong, OldSong))
         return std::nullopt;
     return sendSong(NewSong);
-}
-
-QString TFormQuorvel::SendCurrentSong() {
-    const std::optional<HttpResult> result = sendNewSong();
-    return result ? result->text : QString();
 }
 
 HttpResult TFormQuorvel::sendSong(const TCurrentSong& song, int retry) {
