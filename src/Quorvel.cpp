@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application object, the main window, the message loop.
-#include "settings/SettingsLocation.h"
+#include "settings/UC_XMLConfig.h"
 #include "ui/ErrorGuard.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
 
     // One copy per settings file: a second start brings the running copy's window forward and
     // ends here, before any setting is loaded or any song sent.
-    const QString settingsFile =
-        SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder());
+    const QString settingsFile = TXMLConfig::DefaultFileName();
     TSingleCopy singleCopy(settingsFile);
     if (!singleCopy.First()) {
         singleCopy.HandOver();

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/EventLog.h"
 
-#include "settings/SettingsLocation.h"
-
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -50,10 +47,6 @@ void EventLog::write(const QDateTime& localTime, const QString& event) const {
     } catch (...) {
         // Not even a lack of memory may stop a request for the sake of its log line.
     }
-}
-
-QString EventLog::programSettingsFile() {
-    return SettingsFileFor(QCoreApplication::applicationFilePath(), UserSettingsFolder());
 }
 
 QString EventLog::pathForSettings(const QString& settingsFile) {

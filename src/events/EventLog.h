@@ -30,9 +30,6 @@ public:
     void write(const QString& event) const;
     void write(const QDateTime& localTime, const QString& event) const;
 
-    // The settings file this program uses (SettingsLocation.h).
-    static QString programSettingsFile();
-
     // The log that belongs to a settings file: the same name with ".log" for ".xml".
     static QString pathForSettings(const QString& settingsFile);
 

@@ -6,6 +6,7 @@
 #include "events/RetrySchedule.h"
 #include "events/TCurrentSong.h"
 #include "settings/AdaptorSettings.h"
+#include "settings/UC_XMLConfig.h"
 #include "ui/ImageList.h"
 
 #include <QMainWindow>
@@ -49,7 +50,6 @@ public:
     TCurrentSong OldSong;
     void ClearCurrentSong();
     bool ReadCurrentSong();
-    QString SendCurrentSong();
     // ReadCurrentSong with the way it ended: a refused read is worth trying again while the
     // file stays as it is, a missing file is not.
     enum class SongFileRead { Read, NotFound, AccessDenied };
@@ -85,7 +85,7 @@ public:
     RetryKind Retrying() const { return FRetryKind; }
 
     // The log of the day, beside the settings file.
-    EventLog FEventLog{EventLog::pathForSettings(EventLog::programSettingsFile())};
+    EventLog FEventLog{EventLog::pathForSettings(TXMLConfig::DefaultFileName())};
 
     // Settings.
     TAdaptorSettings FSettings;
