@@ -60,10 +60,14 @@ void TFileNameEdit::Browse() {
         dialog.selectFile(current.fileName());
     }
 
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    emit browsing(true);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    emit browsing(false);
+    if (accepted && !dialog.selectedFiles().isEmpty()) {
         const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
         setText(chosen);
         FInitialDir = QFileInfo(chosen).absolutePath();
+        emit textEdited(chosen); // the user's own change, as typing it would be
     }
     setFocus(Qt::OtherFocusReason);
 }

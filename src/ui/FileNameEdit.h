@@ -20,6 +20,10 @@ public:
     // Opens the dialog; the chosen path replaces the text as it is, the focus comes back here.
     void Browse();
 
+signals:
+    // The dialog opens (true) and closes (false): automatic work waits meanwhile.
+    void browsing(bool open);
+
 private:
     QAction* FBrowse;
     QString FFilter;

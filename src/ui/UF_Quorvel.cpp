@@ -3,6 +3,7 @@
 #include "ui/UF_Quorvel.h"
 
 #include "ui/ErrorGuard.h"
+#include "ui/FileNameEdit.h"
 #include "ui/ProgramIcon.h"
 #include "ui_UF_Quorvel.h"
 #include "watch/UP_NotifyFile.h"
@@ -76,6 +77,17 @@ void TFormQuorvel::FormCreate() {
     connect(FNotifier, &TFileNotification::OnChanged, this,
             [this](QObject* sender) { Guarded([&] { FileChanged(sender); }); });
 
+    // A change of the receiver or the song file by the user ends an automatic start's retrying:
+    // it never starts the adaptor on a path the user is changing.
+    for (QLineEdit* edit : {ui->EditHost, ui->EditPort, static_cast<QLineEdit*>(ui->EditTextFile)})
+        connect(edit, &QLineEdit::textEdited, this, [this] { FDelivery.fieldsEdited(); });
+    connect(ui->EditTextFile, &TFileNameEdit::browsing, this, [this](bool open) {
+        FBrowsing = open;
+        FDelivery.setUserBusy(open);
+        if (!open)
+            Guarded([this] { Drive(); });
+    });
+
     connect(ui->ButtonStart, &QPushButton::clicked, this,
             [this] { Guarded([this] { ButtonStartClick(); }); });
     connect(ui->ButtonTest, &QPushButton::clicked, this,
@@ -100,9 +112,9 @@ void TFormQuorvel::FormShow() {
     LoadSettings();
     ui->ButtonStart->setFocus(Qt::OtherFocusReason);
     if (FSettings.FAutoStart) {
-        FCommandOrigin = CommandOrigin::AutoStart;
+        FCommandOrigin = DeliveryCore::Origin::AutoStart;
         ui->ButtonStart->click();
-        FCommandOrigin = CommandOrigin::User;
+        FCommandOrigin = DeliveryCore::Origin::User;
     }
 }
 
@@ -121,7 +133,8 @@ void TFormQuorvel::showEvent(QShowEvent* event) {
 
 void TFormQuorvel::FormClose() {
     // The watcher goes first, so nothing is polled or sent any more. Nothing is saved.
-    endRetry(QStringLiteral("dropped, the window closed"));
+    FDelivery.closed();
+    Drive(); // its last log lines
     delete FNotifier;
     FNotifier = nullptr;
     if (JvTrayIcon1) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
-#include "events/RetrySchedule.h"
 #include "events/TCurrentSong.h"
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
@@ -12,7 +12,6 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TFormQuorvel;
@@ -26,7 +25,8 @@ class TFileNotification;
 
 // The main window: the adaptor's controls, its commands, the status line and the tray icon.
 // Its handlers are spread over files by concern: UF_Quorvel.cpp (the form), UF_QuorvelStatus.cpp,
-// UF_QuorvelSongs.cpp, UF_QuorvelController.cpp, UF_QuorvelSettings.cpp, UF_QuorvelTray.cpp.
+// UF_QuorvelSongs.cpp, UF_QuorvelController.cpp, UF_QuorvelDelivery.cpp, UF_QuorvelSettings.cpp,
+// UF_QuorvelTray.cpp.
 class TFormQuorvel : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,40 +49,32 @@ public:
     TCurrentSong NewSong;
     TCurrentSong OldSong;
     void ClearCurrentSong();
+    // Reads the song file into NewSong and reports a missing or unreadable file.
     bool ReadCurrentSong();
-    // ReadCurrentSong with the way it ended: a refused read is worth trying again while the
-    // file stays as it is, a missing file is not.
-    enum class SongFileRead { Read, NotFound, AccessDenied };
-    SongFileRead readSongFile();
-    // The song event for NewSong, or nullopt when its title is the one read before.
-    std::optional<HttpResult> sendNewSong();
-    // Every song event goes out here, and into the log.
-    HttpResult sendSong(const TCurrentSong& song, int retry = 0);
+    // The read alone, reporting nothing: the delivery core decides what to show.
+    DeliveryCore::ReadOutcome readSongFile();
 
-    // Adaptor controller.
+    // Adaptor controller. The commands hand over to the delivery core, which decides what goes
+    // out and when; the window carries out what it asks for (UF_QuorvelDelivery.cpp).
     bool Running() const; // exactly while the watcher's timer is on
     void ButtonStartClick();
     void StartAdaptor1Click();
     void ButtonTestClick();
     void SpeedButtonSendClick();
     void SendDJMessage();
-    bool RunTest();
-    void StartAutoUpdate();
-    void StopAutoUpdate();
+    void StartAutoUpdate(); // the running look
+    void StopAutoUpdate();  // the idle look
     void FileChanged(QObject* Sender);
 
-    // Who gave the command now running: the log says so, and only the user's command ends the
-    // automatic start's retrying. A command takes it and puts back User at once, so a command
-    // nested in its message pump is the user's.
-    enum class CommandOrigin { User, Tray, AutoStart };
-    CommandOrigin FCommandOrigin = CommandOrigin::User;
+    // Who gives the command now being clicked: only the user's command ends the automatic
+    // start's retrying, and the log says who it was.
+    DeliveryCore::Origin FCommandOrigin = DeliveryCore::Origin::User;
 
-    // Trying again what found no receiver (UF_QuorvelRetry.cpp): a running adaptor's song, or
-    // the automatic start at window show. Tests shorten the waits and time-outs here.
-    enum class RetryKind { None, Song, AutoStart };
-    RetrySchedule FRetrySchedule;
+    // What goes out and when. Tests shorten its retry schedule and the request time-outs here.
+    DeliveryCore FDelivery;
     HttpTimeouts FRequestTimeouts;
-    RetryKind Retrying() const { return FRetryKind; }
+    using RetryKind = DeliveryCore::Retry;
+    RetryKind Retrying() const { return FDelivery.retrying(); }
 
     // The log of the day, beside the settings file.
     EventLog FEventLog{EventLog::pathForSettings(TXMLConfig::DefaultFileName())};
@@ -136,26 +128,16 @@ private:
     void SetEditColours(bool running);
     bool FShown = false; // the show handler runs once per run
 
-    void beginRetry(RetryKind kind);
-    void scheduleRetry();
-    void endRetry(const QString& how);
-    void endAutoStartRetry(CommandOrigin origin);
-    void RetryTimerTick();
-    void retrySong();
-    void retryAutoStart();
-    void afterAutoStart(bool started, bool worthRetrying, quint64 generation);
-    void afterSongRequest(const HttpResult& result);
-    void logRequest(const QString& what, const QString& text, const HttpResult& result, int retry);
-    // Logs the start of a song file's read failures and their end, once each.
-    void logSongFileRead(SongFileRead read, const QString& path);
-    static QString originText(CommandOrigin origin);
-
-    QTimer* FRetryTimer = nullptr;
-    RetryKind FRetryKind = RetryKind::None;
-    int FRetries = 0;                // retries made in this schedule
-    quint64 FRetryGeneration = 0;    // counts schedules begun and ended, and the user's commands
-    TCurrentSong FRetrySong;         // the song that is tried again
-    bool FTestWorthRetrying = false; // the last RunTest failed for want of a file or receiver
-    SongFileRead FSongFileLogged = SongFileRead::Read;
+    // Carrying out the delivery core's outputs (UF_QuorvelDelivery.cpp).
+    void Deliver(DeliveryCore::Command command);
+    void Drive();
+    void Carry(const DeliveryCore::Output& output);
+    DeliveryCore::Fields CurrentFields() const;
+    void WakeTimerTick();
+    bool UserBusy() const;
+    QTimer* FWakeTimer = nullptr;
+    QTimer* FBusyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
+    bool FDriving = false;
+    bool FBrowsing = false;
     std::unique_ptr<QMenu> FTrayMenu;
 };

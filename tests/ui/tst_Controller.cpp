@@ -40,7 +40,7 @@ private slots:
 
     void fieldChecks_data();
     void fieldChecks();
-    void testSendsOnceThenSkipsTheSameSong();
+    void testAndStartAlwaysSendTheSong();
     void testWithMissingFileFails();
     void startRunsAndSendsEachChange();
     void runningSurvivesAnUnreachableReceiver();
@@ -159,7 +159,7 @@ void ControllerTest::fieldChecks() {
     QCOMPARE(m_receiver->connectionCount(), 0);
 }
 
-void ControllerTest::testSendsOnceThenSkipsTheSameSong() {
+void ControllerTest::testAndStartAlwaysSendTheSong() {
     writeSong("Artist - Song\r\n");
     m_form->ui->ButtonTest->click();
     QCOMPARE(statusText(*m_form), QStringLiteral("OK"));
@@ -170,17 +170,22 @@ void ControllerTest::testSendsOnceThenSkipsTheSameSong() {
         m_receiver->requests().value(0),
         expectedRequest("/?title=Artist - Song&songtype=S&duration=10000", m_receiver->port()));
 
-    // The same song again: nothing is sent, the empty reply is not accepted.
+    // A command asks for a send: the same song goes out again, for the test and for the start.
     m_form->ui->ButtonTest->click();
-    QCOMPARE(statusText(*m_form), QString());
-    QCOMPARE(m_form->StatusIcon, 2);
-    QCOMPARE(m_receiver->requests().size(), 1);
-
-    // Start with the same song still in the file does not start either.
+    QCOMPARE(statusText(*m_form), QStringLiteral("OK"));
+    QCOMPARE(m_receiver->requests().size(), 2);
     m_form->ui->ButtonStart->click();
-    QVERIFY(!m_form->Running());
+    QVERIFY(m_form->Running());
+    QCOMPARE(m_receiver->requests().size(), 3);
+    QCOMPARE(m_receiver->requests().value(2), m_receiver->requests().value(0));
+
+    // An empty file holds no song: nothing goes out, and the test says it failed.
+    m_form->ui->ButtonStart->click();
+    writeSong("");
+    m_form->ui->ButtonTest->click();
+    QCOMPARE(statusText(*m_form), QStringLiteral("ERROR: Test Failed!"));
     QCOMPARE(m_form->StatusIcon, 2);
-    QCOMPARE(m_receiver->requests().size(), 1);
+    QCOMPARE(m_receiver->requests().size(), 3);
 }
 
 void ControllerTest::testWithMissingFileFails() {
@@ -354,10 +359,13 @@ void ControllerTest::startWhenTheFileVanishesBeforeWatching() {
     QCOMPARE(closer.texts(), QStringList{QStringLiteral("File to watch doesn't exist.")});
     QCOMPARE(closer.titles(), QStringList{QStringLiteral("Quorvel")});
     QCOMPARE(closer.icons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
-    // The running look stays, but the adaptor is idle: the next Start tests again.
+    // Nothing runs, so nothing looks running: idle, with the error on the status line.
     QVERIFY(!m_form->Running());
-    QCOMPARE(m_form->ui->ButtonStart->text(), QStringLiteral("Stop Auto Update"));
-    QVERIFY(!m_form->ui->ButtonTest->isEnabled());
+    QCOMPARE(m_form->ui->ButtonStart->text(), QStringLiteral("Start Auto Update"));
+    QVERIFY(m_form->ui->ButtonTest->isEnabled());
+    QVERIFY(m_form->ui->GroupBoxFile->isEnabled());
+    QCOMPARE(statusText(*m_form), QStringLiteral("File to watch doesn't exist"));
+    QCOMPARE(m_form->StatusIcon, 2);
     writeSong("Another Song\r\n");
     m_form->ui->ButtonStart->click();
     QVERIFY(m_form->Running());

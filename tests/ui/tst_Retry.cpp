@@ -91,7 +91,7 @@ void RetryTest::receiverUp(const QByteArray& reply) {
 // The window with short waits, its log in the test's folder; shown, so an auto start runs.
 void RetryTest::makeForm(int firstWaitMs) {
     m_form = std::make_unique<TFormQuorvel>();
-    m_form->FRetrySchedule = RetrySchedule({firstWaitMs, 2 * firstWaitMs, 4 * firstWaitMs});
+    m_form->FDelivery.setSchedule(RetrySchedule({firstWaitMs, 2 * firstWaitMs, 4 * firstWaitMs}));
     m_form->FRequestTimeouts = HttpTimeouts{1000, 500, 1500};
     m_form->FEventLog = EventLog(m_logPath);
     m_form->show();
