@@ -123,7 +123,9 @@ void DeliveryCore::watchStarted(const QString& error) {
         log(QStringLiteral("Adaptor started ") + originText(m_origin));
         if (m_retry == Retry::AutoStart)
             endRetry(QStringLiteral("started at retry %1").arg(m_retries));
-        endJob();
+        // The watching took the file as it is now as its base: a song written while the start's
+        // request was under way would wait for the next change. One more look finds it.
+        startChangeJob(Job::StartCheck);
         return;
     }
     // The file went between the test and the watching: nothing runs, so nothing looks running.
@@ -313,7 +315,8 @@ void DeliveryCore::songRead(const ReadOutcome& outcome, bool news) {
             sendRetry();
             return;
         }
-        status(QString(), 2);
+        if (m_job != Job::StartCheck)
+            status(QString(), 2);
         endJob();
         return;
     }
@@ -332,6 +335,7 @@ void DeliveryCore::send(const QString& title, int retry) {
     m_sending = title;
     m_sendingRetry = retry;
     emitOut(Output::Kind::Send, title, retry);
+    m_out.back().byCommand = m_job == Job::Test || m_job == Job::Start;
     m_step = Step::Reply;
 }
 
@@ -516,5 +520,5 @@ void DeliveryCore::logRead(const ReadOutcome& outcome) {
 }
 
 void DeliveryCore::emitOut(Output::Kind kind, const QString& text, int number) {
-    m_out.push_back({kind, text, number});
+    m_out.push_back({kind, text, number, false});
 }

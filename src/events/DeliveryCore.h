@@ -65,6 +65,7 @@ public:
         Kind kind;
         QString text;
         int number = 0;
+        bool byCommand = false; // a Send that a Test or Start asked for, not the running adaptor
     };
     static constexpr int KeepIcon = -1;
 
@@ -101,7 +102,7 @@ public:
                                   const HttpResult& result, int retry);
 
 private:
-    enum class Job { None, Test, Start, Change, RetryTick };
+    enum class Job { None, Test, Start, StartCheck, Change, RetryTick };
     enum class Step { None, Read, Reply, Watch, Poll };
     struct Waiting {
         Command command;
