@@ -37,6 +37,9 @@ private slots:
     void userCommandEndsAutoStartRetrying();
     void userCommandDuringTheFirstAttempt();
     void autoStartFieldCheckIsNotRetried();
+    void testAfterTheReceiverCameUp();
+    void startWhileTheAutoStartWaits();
+    void aDialogHoldsBackTheAutoStart();
     void sessionLog();
     void songFileTroubleIsLoggedOnce();
     void unwritableLogDoesNotStopASend();
@@ -373,6 +376,61 @@ void RetryTest::autoStartFieldCheckIsNotRetried() {
     QVERIFY(logEvents().contains("Start by the auto start refused: ERROR: Invalid Host Name!"));
     QTest::qWait(1000);
     QCOMPARE(m_receiver->connectionCount(), 0);
+}
+
+// The morning check: the first test finds no receiver, the next one, once it is up, says OK.
+void RetryTest::testAfterTheReceiverCameUp() {
+    makeForm();
+    m_form->ui->EditHost->setText(QStringLiteral("http://127.0.0.1"));
+    m_form->ui->EditPort->setText(QString::number(m_port));
+    m_form->ui->EditTextFile->setText(m_songPath);
+    writeSong("Morning Show\r\n");
+    m_form->ui->ButtonTest->click();
+    QCOMPARE(statusText(*m_form), Failed);
+    receiverUp();
+    m_form->ui->ButtonTest->click();
+    QCOMPARE(statusText(*m_form), QStringLiteral("OK"));
+    QCOMPARE(m_form->StatusIcon, 1);
+    QCOMPARE(requestsFor("Morning Show"), 1);
+}
+
+// Signed in before the receiver: a click on Start while the auto start waits starts at once.
+void RetryTest::startWhileTheAutoStartWaits() {
+    writeAutoStartSettings(QStringLiteral("http://127.0.0.1"));
+    writeSong("Morning Show\r\n");
+    makeForm(5000);
+    QCOMPARE(m_form->Retrying(), TFormQuorvel::RetryKind::AutoStart);
+    receiverUp();
+    m_form->ui->ButtonStart->click();
+    QVERIFY(m_form->Running());
+    QCOMPARE(statusText(*m_form), QStringLiteral("Waiting for current song change"));
+    QCOMPARE(m_form->Retrying(), TFormQuorvel::RetryKind::None);
+    QCOMPARE(requestsFor("Morning Show"), 1);
+    QVERIFY(logEvents().contains("Retry of the auto start ends: dropped, a command by the user"));
+    QVERIFY(logEvents().contains("Adaptor started by the user"));
+    writeSong("Next Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(requestsFor("Next Song"), 1, 3000);
+}
+
+// The About box is open: the auto start's next attempt waits until it closes.
+void RetryTest::aDialogHoldsBackTheAutoStart() {
+    writeAutoStartSettings(QStringLiteral("http://127.0.0.1"));
+    writeSong("Morning Show\r\n");
+    makeForm();
+    QCOMPARE(m_form->Retrying(), TFormQuorvel::RetryKind::AutoStart);
+    receiverUp();
+    bool heldBack = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QTest::qWait(1500); // several of the waits between attempts
+        heldBack = !m_form->Running() && m_receiver->requests().isEmpty();
+        if (box)
+            box->close();
+    });
+    m_form->ui->Avbout1->trigger();
+    QVERIFY(heldBack);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->Running(), 3000);
+    QCOMPARE(requestsFor("Morning Show"), 1);
 }
 
 // A day in brief: the auto start delivers, the receiver turns a song down, another finds no
