@@ -40,6 +40,7 @@ private slots:
     void testAfterTheReceiverCameUp();
     void startWhileTheAutoStartWaits();
     void aDialogHoldsBackTheAutoStart();
+    void clickDuringTheAutoStartStaysAStart();
     void sessionLog();
     void songFileTroubleIsLoggedOnce();
     void unwritableLogDoesNotStopASend();
@@ -431,6 +432,20 @@ void RetryTest::aDialogHoldsBackTheAutoStart() {
     QVERIFY(heldBack);
     QTRY_VERIFY_WITH_TIMEOUT(m_form->Running(), 3000);
     QCOMPARE(requestsFor("Morning Show"), 1);
+}
+
+// A click on Start that waited for the auto start's request means Start: it neither stops the
+// adaptor the auto start has just started nor sends a second time.
+void RetryTest::clickDuringTheAutoStartStaysAStart() {
+    writeAutoStartSettings(QStringLiteral("http://127.0.0.1"));
+    writeSong("Morning Show\r\n");
+    receiverUp();
+    QTimer::singleShot(0, this, [this] { m_form->ui->ButtonStart->click(); });
+    makeForm();
+    QVERIFY(m_form->Running());
+    QCOMPARE(m_form->ui->ButtonStart->text(), QStringLiteral("Stop Auto Update"));
+    QCOMPARE(m_receiver->requests().size(), 1);
+    QVERIFY(!logEvents().contains("Adaptor stopped by the user"));
 }
 
 // A day in brief: the auto start delivers, the receiver turns a song down, another finds no
