@@ -76,7 +76,7 @@ QString EventLog::lineText(const QString& event) {
     }
     // "http://user:password@host" becomes "http://host", wherever an address turns up: in the
     // host, in a settings file's line quoted by its error.
-    static const QRegularExpression credentials(QStringLiteral("://[^/?#\\s\"']*@"));
+    static const QRegularExpression credentials(QStringLiteral("://[^/?#\\s]*@"));
     text.replace(credentials, QStringLiteral("://"));
     return text;
 }

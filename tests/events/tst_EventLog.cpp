@@ -143,6 +143,9 @@ void TestEventLog::lineText_data() {
         << "Settings refused: line 3: <Adaptor1 Host=\"http://radio.example\"/>";
     QTest::newRow("password holding @") << "receiver http://ana:p@ss@10.0.0.5:8181 up"
                                         << "receiver http://10.0.0.5:8181 up";
+    QTest::newRow("a quote in the password of a broken line")
+        << "Settings refused: <Adaptor1 Host=\"http://ana:p\"w@radio.example\"/>"
+        << "Settings refused: <Adaptor1 Host=\"http://radio.example\"/>";
     QTest::newRow("an address without credentials is kept")
         << "receiver http://10.0.0.5:8181/?a=b@c"
         << "receiver http://10.0.0.5:8181/?a=b@c";
