@@ -2,6 +2,7 @@
 #include "ui/SingleCopy.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -79,7 +80,13 @@ TSingleCopy::ClaimPtr TSingleCopy::TakeClaim(const QString& settingsFile, Outcom
 }
 
 QString TSingleCopy::ChannelName(const QString& settingsFile) {
-    return QStringLiteral("velumar-%1-%2").arg(::geteuid()).arg(ShortHash(settingsFile));
+    // The folder as the file system knows it: a home reached through a link, or spelled
+    // otherwise by another HOME, names the same settings file.
+    const QFileInfo file(settingsFile);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const QString path =
+        folder.isEmpty() ? file.absoluteFilePath() : folder + u'/' + file.fileName();
+    return QStringLiteral("velumar-%1-%2").arg(::geteuid()).arg(ShortHash(path));
 }
 
 QLocalServer* TSingleCopy::Serve(Claim& claim, const QString&, QObject* parent) {

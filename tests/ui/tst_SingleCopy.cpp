@@ -142,6 +142,8 @@ class SingleCopyTest : public QObject {
 private slots:
     void mutexName_data();
     void mutexName();
+    void claimBelongsToTheSettingsFile_data();
+    void claimBelongsToTheSettingsFile();
     void handOverTakesOneShortLine_data();
     void handOverTakesOneShortLine();
     void secondStartBringsTheFirstForward_data();
@@ -185,6 +187,30 @@ void SingleCopyTest::mutexName() {
     QFETCH(QString, settingsFile);
     QFETCH(QString, expected);
     QCOMPARE(TSingleCopy::MutexName(settingsFile), expected);
+}
+
+void SingleCopyTest::claimBelongsToTheSettingsFile_data() {
+    QTest::addColumn<QString>("other"); // the later copy's settings file, in the test's folder
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the same file") << "program/Quorvel.xml" << true;
+    QTest::newRow("another name") << "program/Studio2.xml" << false;
+    QTest::newRow("another folder") << "Quorvel.xml" << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("the same file through a link to its folder") << "link/Quorvel.xml" << true;
+#endif
+}
+
+void SingleCopyTest::claimBelongsToTheSettingsFile() {
+    QFETCH(QString, other);
+    QFETCH(bool, held);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("program")));
+    QFile::link(folder.filePath(QStringLiteral("program")),
+                folder.filePath(QStringLiteral("link")));
+    const TSingleCopy first(folder.filePath(QStringLiteral("program/Quorvel.xml")));
+    QVERIFY(first.First());
+    const TSingleCopy later(folder.filePath(other));
+    QCOMPARE(later.First(), !held);
 }
 
 void SingleCopyTest::handOverTakesOneShortLine_data() {
