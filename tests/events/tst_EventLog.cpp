@@ -271,21 +271,22 @@ void TestEventLog::viewerHoldingALog() {
     const EventLog log(path);
     log.write(at(0), "one");
     log.write(at(0), "two");
+    const QByteArray present = readFile(path);
+    // A file held without sharing cannot even be read meanwhile.
+    viewer.release();
     if (rotates) {
         QCOMPARE(readFile(path + ".1"), full);
         QCOMPARE(linesOf(path).size(), 2);
         return;
     }
     QCOMPARE(readFile(path + ".1"), QByteArray("the oldest log\r\n"));
-    QVERIFY(readFile(path).startsWith(full));
+    QVERIFY(present.startsWith(full));
     QCOMPARE(linesOf(path).mid(1),
              QStringList({"2026-12-16T14:03:22+00:00 one", "2026-12-16T14:03:22+00:00 two"}));
 
-    // Once the viewer lets go, the next line starts a new log.
-    viewer.release();
-    const QByteArray before = readFile(path);
+    // Once the viewer has let go, the next line starts a new log.
     log.write(at(0), "three");
-    QCOMPARE(readFile(path + ".1"), before);
+    QCOMPARE(readFile(path + ".1"), present);
     QCOMPARE(linesOf(path), QStringList{"2026-12-16T14:03:22+00:00 three"});
 #endif
 }
