@@ -602,6 +602,14 @@ void TestXMLConfig::largeFiles() {
     writeFile(path(), hugeValue);
     QVERIFY(errorOf([&] { TXMLConfig store(path()); }).startsWith("AttValue length too long"));
 
+    // A broken line of 10 MB in which every other character could begin an address: quoted
+    // with the credentials hidden in one pass, not one pass for each place an address may begin.
+    writeFile(path(), "<Configuration><A k=1 b" + QByteArray("=\"").repeated(5'000'000));
+    QVERIFY(
+        errorOf([&] {
+            TXMLConfig store(path());
+        }).startsWith("AttValue: \" or ' expected\r\nLine: 1\r\n<Configuration><A k=1 b=\"=\""));
+
     // Beyond any settings file: refused before it is read.
     {
         QFile file(path());
