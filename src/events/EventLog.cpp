@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "events/EventLog.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "events/EventLogFile.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -13,14 +13,14 @@ constexpr char LineEnd[] = "\r\n"; // for the system's own text editor
 constexpr char LineEnd[] = "\n";
 #endif
 
-// Starts a new log when this line would take the present one past the bound.
-void rotateIfFull(const QString& path, qint64 lineBytes) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() + lineBytes <= EventLog::MaxBytes || info.size() == 0)
-        return;
-    const QString older = path + QStringLiteral(".1");
-    QFile::remove(older);
-    QFile::rename(path, older);
+// Starts a new log when this line would take the present one past the bound. A rename that the
+// system refuses (on Windows while a viewer holds either file without delete sharing) leaves
+// both files as they are: the line goes to the present log, and the next line past the bound
+// tries again, so the log is kept whole and starts anew as soon as the viewer lets go.
+void rotateIfFull(const QString& path, const EventLogFile::Status& status, qint64 lineBytes) {
+    if (status.kind == EventLogFile::Status::Kind::File && status.size > 0 &&
+        status.size + lineBytes > EventLog::MaxBytes)
+        EventLogFile::replace(path, path + QStringLiteral(".1"));
 }
 
 } // namespace
@@ -36,14 +36,12 @@ void EventLog::write(const QDateTime& localTime, const QString& event) const {
         return;
     try {
         const QByteArray line = (timestamp(localTime) + u' ' + lineText(event)).toUtf8() + LineEnd;
-        rotateIfFull(m_path, line.size());
-        QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        // Only a regular file is a log: a FIFO, a device or a folder in its place gets nothing.
+        const EventLogFile::Status status = EventLogFile::status(m_path);
+        if (status.kind == EventLogFile::Status::Kind::Other)
             return;
-        const qint64 before = file.size();
-        // A line cut short by a full disk would run into the next one: take it back.
-        if (file.write(line) != line.size())
-            file.resize(before);
+        rotateIfFull(m_path, status, line.size());
+        EventLogFile::append(m_path, line);
     } catch (...) {
         // Not even a lack of memory may stop a request for the sake of its log line.
     }
@@ -78,7 +76,7 @@ QString EventLog::lineText(const QString& event) {
     }
     // "http://user:password@host" becomes "http://host", wherever an address turns up: in the
     // host, in a settings file's line quoted by its error.
-    static const QRegularExpression credentials(QStringLiteral("://[^/?#\\s\"']*@"));
+    static const QRegularExpression credentials(QStringLiteral("://[^/?#\\s]*@"));
     text.replace(credentials, QStringLiteral("://"));
     return text;
 }

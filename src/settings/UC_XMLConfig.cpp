@@ -5,6 +5,7 @@
 #include "settings/UC_XMLConfig.h"
 
 #include "settings/AtomicFile.h"
+#include "settings/HiddenCredentials.h"
 #include "settings/IntegerText.h"
 #include "settings/SettingsLocation.h"
 #include "settings/XMLDocument.h"
@@ -45,8 +46,10 @@ qint32 TXMLConfig::ReadInteger(const QString& Section, const QString& Key, qint3
     const QString text = ReadString(Section, Key, QString::number(Default));
     const std::optional<qint32> value = parseInt32(text);
     if (!value) {
-        throw std::runtime_error(
-            QStringLiteral("''%1'' is not a valid integer value").arg(text).toStdString());
+        // A host pasted into the port would show its password.
+        throw std::runtime_error(QStringLiteral("''%1'' is not a valid integer value")
+                                     .arg(hideCredentials(text).text)
+                                     .toStdString());
     }
     return *value;
 }

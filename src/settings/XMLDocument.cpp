@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/XMLDocument.h"
 
+#include "settings/HiddenCredentials.h"
 #include "settings/LibXmlPtr.h"
 #include "settings/XmlEncodings.h"
 
@@ -70,8 +71,9 @@ SourceFormat detectFormat(const QByteArray& bytes) {
     return format;
 }
 
-// The text of one line of the file, for the load error.
-QString sourceLine(const QByteArray& bytes, const SourceFormat& format, int lineNumber) {
+// The text of one line of the file, for the load error, with the credentials of an address hidden
+// before it is cut short (else a password's first letters would show).
+HiddenCredentials sourceLine(const QByteArray& bytes, const SourceFormat& format, int lineNumber) {
     if (lineNumber < 1)
         return {};
     QString text;
@@ -95,23 +97,29 @@ QString sourceLine(const QByteArray& bytes, const SourceFormat& format, int line
         end = text.size();
     if (end > start && text[end - 1] == u'\r')
         --end;
-    qsizetype length = qMin<qsizetype>(end - start, 40);
-    if (length == 40 && text[start + 39].isHighSurrogate())
+    HiddenCredentials result = hideCredentials(text.mid(start, end - start));
+    QString& quoted = result.text;
+    qsizetype length = qMin<qsizetype>(quoted.size(), 40);
+    if (length == 40 && quoted[39].isHighSurrogate())
         --length;
-    QString result = text.mid(start, length);
+    quoted.truncate(length);
     // Binary garbage must not cut the message short or garble the error box.
-    for (QChar& c : result) {
+    for (QChar& c : quoted) {
         if (c.unicode() < 0x20 && c != u'\t')
             c = QChar(QChar::ReplacementCharacter);
     }
     return result;
 }
 
-[[noreturn]] void raiseLoadError(const QString& reason, int line, const QString& source) {
+// The parser's reason may name a piece of a password broken by a stray quote or ampersand
+// ("Entity 'x' not defined"): such pieces are hidden too.
+[[noreturn]] void raiseLoadError(const QString& reason, int line,
+                                 const HiddenCredentials& source = {}) {
     raise(QStringLiteral("%1%2%3: %4%5%6")
-              .arg(reason, QString::fromLatin1(LineBreak), QStringLiteral("Line"))
+              .arg(hidePieces(reason, source.hidden), QString::fromLatin1(LineBreak),
+                   QStringLiteral("Line"))
               .arg(line)
-              .arg(QString::fromLatin1(LineBreak), source));
+              .arg(QString::fromLatin1(LineBreak), source.text));
 }
 
 // What the parser callbacks learn while the file is parsed.
@@ -344,14 +352,14 @@ void TXMLDocument::Data::load(const QString& fileName) {
     auto unreadable = [&] {
         raiseLoadError(QStringLiteral("Cannot read \"%1\": %2")
                            .arg(QDir::toNativeSeparators(fileName), file.errorString()),
-                       0, QString());
+                       0);
     };
     if (!file.open(QIODevice::ReadOnly))
         unreadable();
     if (file.size() > MaxFileSize)
         raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
                            .arg(MaxFileSize / (1024 * 1024)),
-                       0, QString());
+                       0);
     // Sized by the file, not by the bound: QIODevice::read allocates all it is asked for.
     QByteArray bytes = file.read(qMin(file.size(), MaxFileSize) + 1);
     if (bytes.size() > file.size() && file.error() == QFileDevice::NoError)
@@ -361,13 +369,13 @@ void TXMLDocument::Data::load(const QString& fileName) {
     if (bytes.size() > MaxFileSize)
         raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
                            .arg(MaxFileSize / (1024 * 1024)),
-                       0, QString());
+                       0);
     file.close();
 
     Format = detectFormat(bytes);
     // libxml2 does not report an error of its own for an empty buffer in every version.
     if (bytes.isEmpty())
-        raiseLoadError(QStringLiteral("Document is empty"), 1, QString());
+        raiseLoadError(QStringLiteral("Document is empty"), 1);
 
     XmlParserCtxtPtr ctxt(xmlNewParserCtxt());
     if (!ctxt)

@@ -62,7 +62,7 @@ void TSingleCopy::HandOver() {
     QLocalSocket socket;
     const QDeadlineTimer connectBy(ConnectWithinMs);
     for (;;) {
-        socket.connectToServer(FChannel);
+        Reach(socket, FChannel);
         if (socket.waitForConnected(int(connectBy.remainingTime())))
             break;
         if (connectBy.hasExpired())
@@ -79,17 +79,10 @@ void TSingleCopy::HandOver() {
 void TSingleCopy::Listen() {
     if (FChannel.isEmpty())
         return;
-    // A copy that crashed leaves its socket behind. This copy holds the claim, so the name is
-    // its own and no running copy listens there.
-    QLocalServer::removeServer(FChannel);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(FChannel)) {
-        // Later starts still end; they only cannot bring this copy's window forward.
-        delete server;
+    // Without a server later starts still end; they only cannot bring this window forward.
+    FServer = Serve(*FClaim, FChannel, this);
+    if (FServer == nullptr)
         return;
-    }
-    FServer = server;
     connect(FServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = FServer->nextPendingConnection()) {
             // The socket reads no more than a request's worth from the system.

@@ -18,8 +18,11 @@ class QLocalSocket;
 // folders) run side by side.
 //
 // The claim is the platform's own (SingleCopy_posix.cpp, SingleCopy_windows.cpp) and goes with
-// the process, so a copy that crashed does not block the next start. The request to come
-// forward travels over a local socket (a named pipe on Windows) named after the settings file.
+// the process, so a copy that crashed does not block the next start. It depends on nothing but
+// the settings file and the user (on Windows also the session), never on how the program was
+// started: a start from the desktop and one from a script with other environment variables meet.
+// The request to come forward travels over a local socket (a named pipe on Windows) named after
+// the settings file.
 class TSingleCopy : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +48,8 @@ public:
 
     // The local socket (the pipe on Windows) that later starts connect to; empty when none.
     QString Channel() const { return FChannel; }
+    // Connects socket to a running copy's Channel(), as a later start does.
+    static void Reach(QLocalSocket& socket, const QString& channel);
 
     // The name of the Windows mutex a running copy holds for settingsFile (a full path, either
     // separator): "Local\Velumar-" and the path with its letters lower-cased as the system does
@@ -71,6 +76,8 @@ private:
     // The local socket's name (Windows: the pipe's), the same in every copy of this user and
     // session that uses settingsFile; empty when there is none.
     static QString ChannelName(const QString& settingsFile);
+    // The first copy's server on the channel, a child of parent; null when it cannot listen.
+    static QLocalServer* Serve(Claim& claim, const QString& channel, QObject* parent);
     // In the later copy, connected to the running one: lets it take the foreground.
     static void LetComeForward(QLocalSocket& socket);
     // Lower-cases each UTF-16 unit as the platform does for the names of its objects.

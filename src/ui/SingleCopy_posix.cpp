@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SingleCopy.h"
 
-#include <QDir>
-#include <QFile>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <QThread>
 
-#include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
-// The claim is a lock file that records this process; QLockFile also holds a lock on it that
-// the system drops with the process. A lock file whose process is gone (a copy that crashed or
-// was killed) is stale and taken over by the next start. The lock and the socket live in a
-// folder only this user may write, not beside the settings file: the user's settings folder may
-// not exist yet (starting the program creates nothing), and a program folder such as /usr/bin
-// takes no files. So the rule holds per user, as a Windows session's own mutex does there.
+// The claim is the listening socket itself, in Linux's abstract socket namespace, under a name
+// made of the user's id and the settings file's hash. Binding a name there succeeds for one
+// socket only, and the name goes with the socket: with the process, so a copy that crashed or
+// was killed leaves nothing behind. Nothing in the name comes from the environment or a folder:
+// a start from the desktop and one from cron or a script, with another XDG_RUNTIME_DIR or TMPDIR
+// or none at all, meet there; nothing is written anywhere, so no folder needs to exist or be
+// writable, and no cleaner of temporary files can take the claim away.
+//
+// The namespace has no permissions: another user could take the name first. A name held by a
+// socket of another user is not this user's running copy, so this copy then runs as if alone
+// rather than not at all.
 
 class TSingleCopy::Claim {
 public:
-    explicit Claim(const QString& path) : lock(path) {}
-    QLockFile lock;
+    std::unique_ptr<QLocalServer> server = std::make_unique<QLocalServer>();
 };
 
 void TSingleCopy::ClaimDeleter::operator()(Claim* claim) const {
@@ -29,55 +33,71 @@ void TSingleCopy::ClaimDeleter::operator()(Claim* claim) const {
 
 namespace {
 
-bool IsPrivateFolder(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// The session's runtime folder, else a folder of this user's own in the temporary folder;
-// empty when neither is private to this user.
-QString PrivateFolder() {
-    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
-        return runtime;
-    const QString own =
-        QDir::tempPath() + QStringLiteral("/velumar-") + QString::number(::geteuid());
-    ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
-    return IsPrivateFolder(own) ? own : QString();
-}
-
-// The short hash keeps a socket's path well within this in the usual folders.
-constexpr qsizetype LongestSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+// A copy that holds the name listens a moment after it binds; a name that refuses connections
+// for longer than this is not a running copy's.
+constexpr int RefusedForMs = 1000;
+constexpr int RetryAfterMs = 50;
+// A running copy busy with a slow receiver may not accept at once; it is one all the same.
+constexpr int AcceptWithinMs = 2000;
 
 } // namespace
 
 TSingleCopy::ClaimPtr TSingleCopy::TakeClaim(const QString& settingsFile, Outcome& outcome) {
-    outcome = Outcome::Unavailable;
-    const QString folder = PrivateFolder();
-    if (folder.isEmpty())
-        return nullptr;
-    ClaimPtr claim(new Claim(folder + QStringLiteral("/velumar-") + ShortHash(settingsFile) +
-                             QStringLiteral(".lock")));
-    // Only a lock whose process is gone is stale, however long its copy has been running.
-    claim->lock.setStaleLockTime(0);
-    if (claim->lock.tryLock(0)) {
+    const QString channel = ChannelName(settingsFile);
+    ClaimPtr claim(new Claim);
+    claim->server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (claim->server->listen(channel)) {
         outcome = Outcome::Taken;
         return claim;
     }
-    if (claim->lock.error() == QLockFile::LockFailedError)
-        outcome = Outcome::HeldElsewhere;
-    return nullptr;
+    outcome = Outcome::Unavailable;
+    if (claim->server->serverError() != QAbstractSocket::AddressInUseError)
+        return nullptr;
+    const QDeadlineTimer refusedBy(RefusedForMs);
+    for (;;) {
+        QLocalSocket socket;
+        Reach(socket, channel);
+        if (socket.waitForConnected(AcceptWithinMs)) {
+            ucred peer{};
+            socklen_t size = sizeof peer;
+            const bool own = ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED,
+                                          &peer, &size) == 0 &&
+                             peer.uid == ::geteuid();
+            socket.abort();
+            if (own)
+                outcome = Outcome::HeldElsewhere;
+            return nullptr;
+        }
+        if (socket.error() != QLocalSocket::ConnectionRefusedError) {
+            // In use, but not answering in time: a running copy of ours, busy.
+            outcome = Outcome::HeldElsewhere;
+            return nullptr;
+        }
+        if (refusedBy.hasExpired())
+            return nullptr;
+        QThread::msleep(RetryAfterMs);
+    }
 }
 
 QString TSingleCopy::ChannelName(const QString& settingsFile) {
-    const QString folder = PrivateFolder();
-    if (folder.isEmpty())
-        return QString();
+    // The folder as the file system knows it: a home reached through a link, or spelled
+    // otherwise by another HOME, names the same settings file.
+    const QFileInfo file(settingsFile);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
     const QString path =
-        folder + QStringLiteral("/velumar-") + ShortHash(settingsFile) + QStringLiteral(".socket");
-    // Beyond that length the later copy cannot bring the window forward, but still ends.
-    return QFile::encodeName(path).size() <= LongestSocketPath ? path : QString();
+        folder.isEmpty() ? file.absoluteFilePath() : folder + u'/' + file.fileName();
+    return QStringLiteral("velumar-%1-%2").arg(::geteuid()).arg(ShortHash(path));
+}
+
+QLocalServer* TSingleCopy::Serve(Claim& claim, const QString&, QObject* parent) {
+    QLocalServer* server = claim.server.release();
+    server->setParent(parent);
+    return server;
+}
+
+void TSingleCopy::Reach(QLocalSocket& socket, const QString& channel) {
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(channel);
 }
 
 void TSingleCopy::LetComeForward(QLocalSocket&) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SingleCopy.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 
 #include <string>
@@ -51,6 +52,19 @@ QString TSingleCopy::ChannelName(const QString& settingsFile) {
     ::ProcessIdToSessionId(::GetCurrentProcessId(), &session);
     return QStringLiteral("velumar-") +
            ShortHash(MutexName(settingsFile) + u'/' + QString::number(session));
+}
+
+QLocalServer* TSingleCopy::Serve(Claim&, const QString& channel, QObject* parent) {
+    auto* server = new QLocalServer(parent);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (server->listen(channel))
+        return server;
+    delete server;
+    return nullptr;
+}
+
+void TSingleCopy::Reach(QLocalSocket& socket, const QString& channel) {
+    socket.connectToServer(channel);
 }
 
 void TSingleCopy::LetComeForward(QLocalSocket& socket) {

@@ -418,6 +418,9 @@ void TestXMLConfig::integerAndBooleanReads_data() {
                                         << "''true'' is not a valid integer value" << false;
     QTest::newRow("overflow") << "4294967296"
                               << "''4294967296'' is not a valid integer value" << false;
+    QTest::newRow("a host with its password where a number belongs")
+        << "http://ana:s3cret@radio:8181"
+        << "''http://***@radio:8181'' is not a valid integer value" << false;
 }
 
 void TestXMLConfig::integerAndBooleanReads() {
@@ -496,6 +499,23 @@ void TestXMLConfig::loadErrors_data() {
     QTest::newRow("undeclared entity")
         << QByteArray("<Configuration><A k=\"&nope;\"/></Configuration>")
         << "Entity 'nope' not defined\r\nLine: 1\r\n<Configuration><A k=\"&nope;\"/></Configur";
+    // The credentials of an address in the quoted line are hidden before it is cut, and so are
+    // pieces of a broken password that the parser names.
+    QTest::newRow("password in the faulty line")
+        << QByteArray("<Configuration>\r\n<Adaptor1 Host=\"http://ana:s3cret@radio\" Port=8181/>")
+        << "AttValue: \" or ' expected\r\nLine: 2\r\n<Adaptor1 Host=\"http://***@radio\" Port=8";
+    QTest::newRow("password cut by the 40 characters")
+        << QByteArray("<Configuration><Adaptor1 Host=\"http://ana:s3cret@radio\" Port=8181/>")
+        << "AttValue: \" or ' expected\r\nLine: 1\r\n<Configuration><Adaptor1 Host=\"http://**";
+    QTest::newRow("quote in the password")
+        << QByteArray("<Configuration>\n<Adaptor1 Host=\"http://ana:qx7\"zk9@radio\"/>")
+        << "attributes construct error\r\nLine: 2\r\n<Adaptor1 Host=\"http://***@radio\"/>";
+    QTest::newRow("ampersand in the password")
+        << QByteArray("<Configuration>\n<Adaptor1 Host=\"http://ana:qx7&zk9;@radio\"/>")
+        << "Entity '***' not defined\r\nLine: 2\r\n<Adaptor1 Host=\"http://***@radio\"/>";
+    QTest::newRow("password without a scheme")
+        << QByteArray("<Configuration>\n<Adaptor1 Host=\"ana:s3cret@radio\" Port=8181/>")
+        << "AttValue: \" or ' expected\r\nLine: 2\r\n<Adaptor1 Host=\"***@radio\" Port=8181/>";
     QTest::newRow("entity expansion bomb")
         << QByteArray(
                "<?xml version=\"1.0\"?>\n"
@@ -581,6 +601,14 @@ void TestXMLConfig::largeFiles() {
         "<Configuration><A k=\"" + QByteArray(11'000'000, 'v') + "\"/></Configuration>";
     writeFile(path(), hugeValue);
     QVERIFY(errorOf([&] { TXMLConfig store(path()); }).startsWith("AttValue length too long"));
+
+    // A broken line of 10 MB in which every other character could begin an address: quoted
+    // with the credentials hidden in one pass, not one pass for each place an address may begin.
+    writeFile(path(), "<Configuration><A k=1 b" + QByteArray("=\"").repeated(5'000'000));
+    QVERIFY(
+        errorOf([&] {
+            TXMLConfig store(path());
+        }).startsWith("AttValue: \" or ' expected\r\nLine: 1\r\n<Configuration><A k=1 b=\"=\""));
 
     // Beyond any settings file: refused before it is read.
     {

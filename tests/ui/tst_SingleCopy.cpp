@@ -8,6 +8,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -141,13 +142,16 @@ class SingleCopyTest : public QObject {
 private slots:
     void mutexName_data();
     void mutexName();
+    void claimBelongsToTheSettingsFile_data();
+    void claimBelongsToTheSettingsFile();
     void handOverTakesOneShortLine_data();
     void handOverTakesOneShortLine();
     void secondStartBringsTheFirstForward_data();
     void secondStartBringsTheFirstForward();
     void secondStartDoesNotWaitForABusyCopy();
     void killedCopyDoesNotBlock();
-    void startsWithoutAPrivateFolder();
+    void secondStartWithOtherFoldersEnds_data();
+    void secondStartWithOtherFoldersEnds();
 };
 
 void SingleCopyTest::mutexName_data() {
@@ -185,6 +189,30 @@ void SingleCopyTest::mutexName() {
     QCOMPARE(TSingleCopy::MutexName(settingsFile), expected);
 }
 
+void SingleCopyTest::claimBelongsToTheSettingsFile_data() {
+    QTest::addColumn<QString>("other"); // the later copy's settings file, in the test's folder
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the same file") << "program/Quorvel.xml" << true;
+    QTest::newRow("another name") << "program/Studio2.xml" << false;
+    QTest::newRow("another folder") << "Quorvel.xml" << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("the same file through a link to its folder") << "link/Quorvel.xml" << true;
+#endif
+}
+
+void SingleCopyTest::claimBelongsToTheSettingsFile() {
+    QFETCH(QString, other);
+    QFETCH(bool, held);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("program")));
+    QFile::link(folder.filePath(QStringLiteral("program")),
+                folder.filePath(QStringLiteral("link")));
+    const TSingleCopy first(folder.filePath(QStringLiteral("program/Quorvel.xml")));
+    QVERIFY(first.First());
+    const TSingleCopy later(folder.filePath(other));
+    QCOMPARE(later.First(), !held);
+}
+
 void SingleCopyTest::handOverTakesOneShortLine_data() {
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<bool>("answered");
@@ -217,14 +245,14 @@ void SingleCopyTest::handOverTakesOneShortLine() {
     QLocalSocket client;
     QByteArray clientGot;
     connect(&client, &QLocalSocket::readyRead, [&] { clientGot += client.readAll(); });
-    client.connectToServer(first.Channel());
+    TSingleCopy::Reach(client, first.Channel());
     QVERIFY(client.waitForConnected(WithinMs));
     client.write(sent);
 
     QLocalSocket later;
     QByteArray laterGot;
     connect(&later, &QLocalSocket::readyRead, [&] { laterGot += later.readAll(); });
-    later.connectToServer(first.Channel());
+    TSingleCopy::Reach(later, first.Channel());
     QVERIFY(later.waitForConnected(WithinMs));
     later.write("show\n");
     QTRY_COMPARE_WITH_TIMEOUT(laterGot, QByteArray("shown\n"), WithinMs);
@@ -333,10 +361,6 @@ void SingleCopyTest::killedCopyDoesNotBlock() {
     QVERIFY(!mutexExists(TSingleCopy::MutexName(settings)));
 #else
     Q_UNUSED(settings);
-    // What the killed copy left behind.
-    QVERIFY(!QDir(station.runtimeFolder())
-                 .entryList(QDir::Files | QDir::System | QDir::Hidden)
-                 .isEmpty());
 #endif
 
     QProcess& next = station.start(QStringLiteral("Quorvel"));
@@ -348,26 +372,65 @@ void SingleCopyTest::killedCopyDoesNotBlock() {
     QCOMPARE(titles(receiver), (QStringList{"One", "One"}));
 }
 
-void SingleCopyTest::startsWithoutAPrivateFolder() {
-#ifdef Q_OS_WIN
-    QSKIP("the mutex needs no folder");
-#else
-    // A runtime folder open to all and a temporary folder that cannot be made: nowhere to keep
-    // the claim. The program still starts and does its work, as if alone.
+void SingleCopyTest::secondStartWithOtherFoldersEnds_data() {
+    QTest::addColumn<QString>("runtime"); // the second start's, beside the station's
+    QTest::addColumn<QString>("temporary");
+    QTest::newRow("other runtime and temporary folders") << "other runtime"
+                                                         << "other temporary";
+    // A runtime folder open to all and a temporary folder that is not there: no private folder.
+    QTest::newRow("no private folder") << "shared"
+                                       << "shared/no/such/folder";
+}
+
+// A start from the desktop and one from a script or a scheduled job differ in their runtime and
+// temporary folders; they still meet, and the second ends. No start leaves a file in any of
+// them.
+void SingleCopyTest::secondStartWithOtherFoldersEnds() {
+    QFETCH(QString, runtime);
+    QFETCH(QString, temporary);
     FakeReceiver receiver;
     receiver.answer(OkReply);
     Station station;
     station.install(QStringLiteral("Quorvel"), receiver);
-    QTemporaryDir shared;
-    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
-    const QString missing = shared.filePath(QStringLiteral("no/such/folder"));
+    QTemporaryDir folders;
+    QDir(folders.path()).mkpath(QStringLiteral("other runtime"));
+    QFile::setPermissions(folders.filePath(QStringLiteral("other runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folders.path()).mkpath(QStringLiteral("other temporary"));
+    QDir(folders.path()).mkpath(QStringLiteral("shared"));
+    QFile::setPermissions(folders.filePath(QStringLiteral("shared")), QFile::Permissions(0x7777));
 
-    QProcess& first = station.start(QStringLiteral("Quorvel"), shared.path(), missing);
+    QProcess& first = station.start(QStringLiteral("Quorvel"));
     QVERIFY(receiver.waitForRequests(1, WithinMs));
+    // Hidden to the tray, so that coming back shows that the hand-over reached it.
+    const bool canLook = ProgramWindow::cannotLook().isEmpty();
+    if (canLook) {
+        QVERIFY(QTest::qWaitFor([&] { return window(first).visible; }, WindowWithinMs));
+        QVERIFY(ProgramWindow::hide(first.processId(), WindowTitle));
+        QVERIFY(QTest::qWaitFor([&] { return !window(first).visible; }, WindowWithinMs));
+    }
+    QProcess& second = station.start(QStringLiteral("Quorvel"), folders.filePath(runtime),
+                                     folders.filePath(temporary));
+    QVERIFY(endedWell(second));
+    if (canLook)
+        QVERIFY(QTest::qWaitFor([&] { return window(first).visible; }, WindowWithinMs));
     QCOMPARE(first.state(), QProcess::Running);
-    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-             QStringList());
-#endif
+    QCOMPARE(receiver.connectionCount(), 1);
+
+    const auto files = [](const QString& folder) {
+        QStringList found;
+        QDirIterator it(folder,
+                        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (!it.fileInfo().isDir())
+                found.append(it.filePath());
+        }
+        return found;
+    };
+    QCOMPARE(files(folders.path()), QStringList());
+    QCOMPARE(files(station.runtimeFolder()), QStringList());
 }
 
 QTEST_MAIN(SingleCopyTest)

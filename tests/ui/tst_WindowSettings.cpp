@@ -129,11 +129,26 @@ void WindowSettingsTest::brokenFileStillOpensTheWindow_data() {
                       "Port=\"81 \"/>"
                       "</Configuration>")
         << QStringLiteral("''81 '' is not a valid integer value.");
+    // The log takes the error as the box shows it, and neither shows the password.
+    QTest::newRow("password in the faulty line")
+        << QByteArray("<Configuration><Adaptors AutoStart=\"1\"/><Adaptor1 "
+                      "Host=\"http://ana:qx7zk9@radio.example\" Port=8181/></Configuration>")
+        << QString();
+    QTest::newRow("quote and ampersand in the password")
+        << QByteArray("<Configuration>\r\n<Adaptor1 Host=\"http://ana:qx7\"&zk9;@radio\"/>\r\n"
+                      "</Configuration>")
+        << QString();
+    QTest::newRow("password where the port belongs")
+        << QByteArray("<Configuration><Adaptor1 Port=\"http://ana:qx7zk9@radio:81\"/>"
+                      "</Configuration>")
+        << QStringLiteral("''http://***@radio:81'' is not a valid integer value.");
 }
 
 void WindowSettingsTest::brokenFileStillOpensTheWindow() {
     QFETCH(QByteArray, contents);
     QFETCH(QString, message);
+    const QString log = EventLog::pathForSettings(settingsPath());
+    QFile::remove(log);
     writeSettings(contents);
     ErrorBoxCloser closer;
     TFormQuorvel form;
@@ -172,6 +187,10 @@ void WindowSettingsTest::brokenFileStillOpensTheWindow() {
         QCOMPARE(closer.texts().size(), 1);
         QCOMPARE(statusText(form), QStringLiteral("Configuration data saved!"));
     }
+    const QByteArray logged = TestFiles::readFile(log);
+    QVERIFY2(logged.contains("Settings refused: "), logged.constData());
+    QVERIFY2(!logged.contains("qx7") && !logged.contains("zk9"), logged.constData());
+    QVERIFY(QFile::remove(log));
 }
 
 void WindowSettingsTest::saveWritesTheControls() {

@@ -50,7 +50,9 @@ public:
 
     void start() {
         m_song = m_options.dir + "/CurrentSong.txt";
-        bench::replaceFile(m_song, songText("Start song", 0));
+        // Shorter than every measured song: the first one may follow within one tick of the file
+        // system's clock, and only its size tells the watcher that it is new.
+        bench::replaceFile(m_song, "Start song");
         m_form.ui->EditHost->setText(QStringLiteral("http://127.0.0.1"));
         m_form.ui->EditPort->setText(QString::number(m_receiver.port()));
         m_form.ui->EditTextFile->setText(QString::fromStdString(m_song));
