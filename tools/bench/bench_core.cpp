@@ -56,8 +56,11 @@ public:
         m_form.ui->EditHost->setText(QStringLiteral("http://127.0.0.1"));
         m_form.ui->EditPort->setText(QString::number(m_receiver.port()));
         m_form.ui->EditTextFile->setText(QString::fromStdString(m_song));
-        m_form.FNotifier->WatchFile(QString::fromStdString(m_song));
-        m_form.FNotifier->FTimer->start();
+        // Started as the user starts it: the start song goes out once, then the file is watched.
+        m_form.ui->ButtonStart->click();
+        BenchReceiver::Arrival arrival;
+        if (!m_form.Running() || !m_receiver.waitForCount(++m_expected, RequestWaitMs, arrival))
+            return fail("the adaptor did not start");
         m_costs.reserve(std::size_t(m_options.runs));
         next(&Bench::costStep);
     }
