@@ -50,8 +50,12 @@ UiaNotificationResult RaiseUiaNotification(QWidget& window, const QString& text)
     if (!uia.raise || !uia.hostProvider) {
         return UiaNotificationResult::NotAvailable;
     }
+    // A window never shown has no element yet, and no screen reader knows it.
+    const auto hwnd = reinterpret_cast<HWND>(window.internalWinId());
+    if (!hwnd) {
+        return UiaNotificationResult::NotAvailable;
+    }
     IRawElementProviderSimple* provider = nullptr;
-    const auto hwnd = reinterpret_cast<HWND>(window.winId());
     if (FAILED(uia.hostProvider(hwnd, &provider)) || !provider) {
         return UiaNotificationResult::Failed;
     }
