@@ -14,6 +14,8 @@ public:
 
     // Draws image number index with its top-left corner at (x, y); an unknown index draws nothing.
     void Draw(QPainter& canvas, int x, int y, int index) const;
+    // Image number index; a null picture for an unknown index.
+    QPixmap Image(int index) const { return FImages.value(index); }
 
 private:
     QList<QPixmap> FImages;

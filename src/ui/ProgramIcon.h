@@ -5,3 +5,6 @@
 
 // The program's icon in its three sizes: the window's, the tray's and the application's.
 QIcon ProgramIcon();
+// The program's icon with a lamp in its lower right corner, a quarter of its area: the tray's icon
+// while something fails.
+QIcon ProgramIconWithLamp(const QPixmap& lamp);

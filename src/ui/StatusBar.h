@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QList>
 #include <QStatusBar>
 
@@ -10,10 +12,11 @@ class QPainter;
 
 // A status bar made of fixed-width panels, as the main window's status line needs:
 // panel text is plain and left-aligned, a panel may be drawn by its owner instead.
-class TStatusBar : public QStatusBar {
+class TStatusBar : public QStatusBar, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     explicit TStatusBar(QWidget* parent = nullptr);
+    ~TStatusBar() override;
 
     struct Panel {
         int Width = 50;
@@ -33,8 +36,18 @@ public:
     // the text of the others) in order, the empty ones left out.
     QString accessibleText() const;
     // Tells a screen reader following the bar that it says something new: once per report, also
-    // when the report repeats the one before.
+    // when the report repeats the one before. Screen readers speak this only for what has the
+    // focus, which the bar never has.
     void announce();
+    // Has a screen reader say text unasked, wherever the focus is: a notification inside the bar
+    // is shown with it (what Orca speaks), and on Windows UI Automation's notification event is
+    // raised with it. Nothing is shown while the bar is hidden, so a window shown again later
+    // does not repeat old news. What is said before the screen reader's bridge is up (the auto
+    // start at launch) is said once it is, if it is still fresh.
+    void speak(const QString& text);
+    // The text spoken last, the name of the bar's notification.
+    QString spokenText() const { return FSpokenText; }
+    QWidget* spokenNotification() const { return FSpoken; }
     // Where a panel's content goes, in the bar's coordinates.
     QRect panelRect(int index) const;
 
@@ -49,5 +62,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void showSpoken();
+
     QList<Panel> FPanels;
+    QString FPendingSpeech; // said while the bridge was down
+    QElapsedTimer FPendingAge;
+    QWidget* FSpoken = nullptr; // no size, never painted: only screen readers find it
+    QString FSpokenText;
 };

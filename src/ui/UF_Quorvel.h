@@ -8,6 +8,7 @@
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
 #include "ui/ImageList.h"
+#include "ui/StatusNotices.h"
 
 #include <QMainWindow>
 
@@ -112,6 +113,14 @@ public:
     // The status lamp in words, by what it means rather than its colour: the lamp's tooltip, and
     // what a screen reader says of it.
     static QString StatusLampWords(qint32 Icon);
+
+    // Status news for those who cannot see the status line (UF_QuorvelStatus.cpp): what a screen
+    // reader speaks unasked, and the tray icon's lamp, tooltip and notification.
+    StatusNotices FStatusNotices;
+    qint32 TrayLamp = -1; // the lamp the tray icon carries; -1: the plain icon
+    void ShowStatusInTray(const StatusNotice& Notice);
+    // A tray notification went out, with this text.
+    Q_SIGNAL void TrayMessageShown(const QString& Text);
 
 signals:
     // The window has closed: the program ends.

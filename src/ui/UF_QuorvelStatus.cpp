@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status line: one text and one lamp, replaced together by every report.
+// The status line: one text and one lamp, replaced together by every report; what a screen
+// reader and the tray tell of it.
 #include "ui/UF_Quorvel.h"
 
+#include "ui/ProgramIcon.h"
 #include "ui_UF_Quorvel.h"
 
 #include <QPainter>
+#include <QSystemTrayIcon>
 
-// The grey lamp also follows a save while the adaptor runs, so it is not called "stopped".
 QString TFormQuorvel::StatusLampWords(qint32 Icon) {
-    switch (Icon) {
-    case 0:
-        return QStringLiteral("neutral");
-    case 1:
-        return QStringLiteral("OK");
-    case 2:
-        return QStringLiteral("error");
-    case 3:
-        return QStringLiteral("song file missing");
-    default:
-        return QString();
-    }
+    return StatusNotices::lampWords(Icon);
 }
 
 void TFormQuorvel::SetStatus(const QString& Text, qint32 Icon) {
@@ -29,6 +20,29 @@ void TFormQuorvel::SetStatus(const QString& Text, qint32 Icon) {
     // Painted now, not later: the caller may block in a request right after this.
     ui->StatusBar1->repaint();
     ui->StatusBar1->announce();
+    const StatusNotice notice = FStatusNotices.report({Text, Icon, isVisible()});
+    if (!notice.Speech.isEmpty()) {
+        ui->StatusBar1->speak(notice.Speech);
+    }
+    ShowStatusInTray(notice);
+}
+
+void TFormQuorvel::ShowStatusInTray(const StatusNotice& Notice) {
+    if (!JvTrayIcon1) {
+        return;
+    }
+    if (Notice.TrayLamp != TrayLamp) {
+        TrayLamp = Notice.TrayLamp;
+        JvTrayIcon1->setIcon(TrayLamp < 0 ? windowIcon()
+                                          : ProgramIconWithLamp(ImageList1.Image(TrayLamp)));
+    }
+    JvTrayIcon1->setToolTip(Notice.TrayToolTip);
+    if (Notice.TrayMessage) {
+        JvTrayIcon1->showMessage(QStringLiteral("Velumar"), Notice.TrayMessageText,
+                                 TrayLamp == 3 ? QSystemTrayIcon::Warning
+                                               : QSystemTrayIcon::Critical);
+        emit TrayMessageShown(Notice.TrayMessageText);
+    }
 }
 
 void TFormQuorvel::StatusBar1DrawPanel(QPainter& Canvas, int, const QRect& Rect) {

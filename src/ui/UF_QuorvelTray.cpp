@@ -52,6 +52,8 @@ void TFormQuorvel::CreateTrayIcon() {
                 ShowFromTray();
             }
         });
+    // A click on a notification of a failure brings the window that tells more.
+    connect(JvTrayIcon1, &QSystemTrayIcon::messageClicked, this, [this] { ShowFromTray(); });
     // Without a tray the program runs on; the icon is put in when a tray host appears.
     JvTrayIcon1->show();
     // Enter or Space on the icon opens the menu too, as a right click does.

@@ -9,28 +9,8 @@ given, and ends both. Every wait is bounded. Exit status 0 when everything was a
 import os
 import subprocess
 import sys
-import time
 
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-
-def wait_for(what, probe, seconds):
-    """Calls probe until it gives something true, for at most seconds; returns that."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise SystemExit(f"gave up waiting for {what}")
-
-
-def bus_has(name):
-    reply = subprocess.run(
-        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
-        capture_output=True, text=True, timeout=5, check=False)
-    return "boolean true" in reply.stdout
+from a11ysession import end_processes, start_accessibility_bus, wait_for
 
 
 def descendants(node):
@@ -60,11 +40,9 @@ def read_window(pyatspi, pid):
 
 def main():
     program = sys.argv[1]
-    launcher = subprocess.Popen([LAUNCHER, "--launch-immediately", "--a11y=1"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    launcher = start_accessibility_bus()
     app = None
     try:
-        wait_for("the accessibility bus", lambda: bus_has("org.a11y.Bus"), 15)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         app = subprocess.Popen([program], env=env, cwd=os.path.dirname(program))
         # Imported only now: it looks for the accessibility bus when it is loaded.
@@ -135,14 +113,7 @@ def main():
             print(f"The window read over AT-SPI as expected ({len(nodes)} objects).")
         return 1 if failures else 0
     finally:
-        for process in (app, launcher):
-            if process is not None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_processes(app, launcher)
 
 
 if __name__ == "__main__":

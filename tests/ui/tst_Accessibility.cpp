@@ -4,7 +4,9 @@
 #include "WindowTestSupport.h"
 
 #include "support/FakeReceiver.h"
+#include "support/Wine.h"
 #include "ui/FileNameEdit.h"
+#include "ui/UiaNotification.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -14,6 +16,10 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace WindowTest;
 
@@ -26,6 +32,7 @@ struct SeenEvent {
     QAccessible::Event type;
     QObject* object;
     QVariant value;
+    QString name; // the object's name when it was shown
 };
 QList<SeenEvent> seenEvents;
 
@@ -34,7 +41,12 @@ void recordEvent(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ValueChanged) {
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     }
-    seenEvents.append({event->type(), event->object(), value});
+    QString name;
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        name = iface ? iface->text(QAccessible::Name) : QString();
+    }
+    seenEvents.append({event->type(), event->object(), value, name});
 }
 
 QList<SeenEvent> eventsFrom(const QObject* object, QAccessible::Event type) {
@@ -76,6 +88,10 @@ private slots:
     void statusLine_data();
     void statusLine();
     void everyReportIsAnnounced();
+    void spokenUnasked_data();
+    void spokenUnasked();
+    void hiddenWindowShowsNoOldNews();
+    void uiaNotification();
     void enterSendsTheMessage_data();
     void enterSendsTheMessage();
     void altDownOpensTheBrowseDialog();
@@ -207,14 +223,8 @@ void AccessibilityTest::statusLine() {
     QCOMPARE(iface->text(QAccessible::Name), heard);
     QCOMPARE(iface->text(QAccessible::Value), heard);
     QCOMPARE(eventsFrom(bar, QAccessible::NameChanged).size(), 1);
-    // Windows' bridge passes the new text on as a value change; AT-SPI takes the name change.
-    const auto valueChanges = eventsFrom(bar, QAccessible::ValueChanged);
-#ifdef Q_OS_WIN
-    QCOMPARE(valueChanges.size(), 1);
-    QCOMPARE(valueChanges.first().value.toString(), heard);
-#else
-    QCOMPARE(valueChanges.size(), 0);
-#endif
+    // No value change: Qt's Windows bridge would speak it at once, routine success included.
+    QCOMPARE(eventsFrom(bar, QAccessible::ValueChanged).size(), 0);
     QCOMPARE(statusText(*m_form), text); // what the eye sees is untouched
 
     // The lamp says the same in its tooltip; the text panel has none.
@@ -246,6 +256,82 @@ void AccessibilityTest::everyReportIsAnnounced() {
     QCOMPARE(accessibleOf(bar)->text(QAccessible::Name),
              QStringLiteral("error, ERROR: Test Failed!"));
     QCOMPARE(m_receiver->requests().size(), 0);
+}
+
+void AccessibilityTest::spokenUnasked_data() {
+    QTest::addColumn<QStringList>("reports"); // lamp, a space, the text
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("start, routine success, declined song")
+        << QStringList{"1 Waiting for current song change", "1 OK", "1 OK", "2 Busy"}
+        << QStringList{"OK, Waiting for current song change", "error, Busy"};
+    QTest::newRow("no receiver, retried, then OK again")
+        << QStringList{"2 ERROR: Connection failed!", "2 ERROR: Connection failed!", "1 OK", "1 OK"}
+        << QStringList{"error, ERROR: Connection failed!", "OK, OK"};
+    QTest::newRow("held song file, each second")
+        << QStringList{"1 now.txt acess denied!", "1 now.txt acess denied!"}
+        << QStringList{"now.txt acess denied!"};
+}
+
+void AccessibilityTest::spokenUnasked() {
+    QFETCH(QStringList, reports);
+    QFETCH(QStringList, spoken);
+    TStatusBar* bar = m_form->ui->StatusBar1;
+    QWidget* notification = bar->spokenNotification();
+    QAccessibleInterface* iface = accessibleOf(notification);
+    QVERIFY(iface);
+    // Orca speaks a notification shown inside a status bar, wherever the focus is.
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->parent()->object(), bar);
+    QVERIFY(notification->size().isEmpty()); // nothing to see
+
+    m_form->ui->EditHost->setFocus(); // the focus stays where the user left it
+    seenEvents.clear();
+    for (const QString& report : std::as_const(reports))
+        m_form->SetStatus(report.mid(2), report.at(0).digitValue());
+    QStringList heard;
+    for (const SeenEvent& shown : eventsFrom(notification, QAccessible::ObjectShow))
+        heard << shown.name;
+    QCOMPARE(heard, spoken);
+    QCOMPARE(m_form->focusWidget(), m_form->ui->EditHost);
+}
+
+void AccessibilityTest::hiddenWindowShowsNoOldNews() {
+    // Nothing is shown while the window is hidden, and showing it again repeats nothing.
+    TStatusBar* bar = m_form->ui->StatusBar1;
+    m_form->SetStatus(QStringLiteral("Busy"), 2);
+    m_form->hide();
+    m_form->SetStatus(QStringLiteral("ERROR: Connection failed!"), 2);
+    seenEvents.clear();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(eventsFrom(bar->spokenNotification(), QAccessible::ObjectShow).isEmpty());
+    m_form->SetStatus(QStringLiteral("OK"), 1);
+    const auto shown = eventsFrom(bar->spokenNotification(), QAccessible::ObjectShow);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().name, QStringLiteral("OK, OK"));
+}
+
+void AccessibilityTest::uiaNotification() {
+#ifndef Q_OS_WIN
+    QCOMPARE(RaiseUiaNotification(*m_form, QStringLiteral("error, Busy")),
+             UiaNotificationResult::NotWindows);
+#else
+    const UiaNotificationResult result =
+        RaiseUiaNotification(*m_form, QStringLiteral("error, Busy"));
+    // Windows 10 1709 and later have the notification event; Wine's uiautomationcore (8.0) does
+    // not export it, so there the program does without, as older Windows does.
+    const bool exported = ::GetProcAddress(::LoadLibraryW(L"UIAutomationCore.dll"),
+                                           "UiaRaiseNotificationEvent") != nullptr;
+    if (!exported) {
+        QCOMPARE(result, UiaNotificationResult::NotAvailable);
+        if (runningUnderWine())
+            QSKIP("Wine's uiautomationcore has no UiaRaiseNotificationEvent: the program does "
+                  "without, as on Windows before 10 1709");
+        QSKIP("this Windows has no UiaRaiseNotificationEvent (before 10 1709)");
+    }
+    QCOMPARE(result, UiaNotificationResult::Raised);
+#endif
 }
 
 void AccessibilityTest::enterSendsTheMessage_data() {

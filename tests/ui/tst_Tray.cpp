@@ -2,7 +2,9 @@
 // The tray icon and the window's visibility, against a real tray host on the test display.
 #include "WindowTestSupport.h"
 
+#include "support/FakeReceiver.h"
 #include "support/Wine.h"
+#include "ui/ProgramIcon.h"
 #include "ui/UF_About.h"
 
 #include <QAction>
@@ -52,7 +54,44 @@ bool notifyAsTheShell(HWND window, WORD event, QPoint point) {
     return QTest::qWaitFor(
         [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000);
 }
-#else
+#endif
+
+// The tray icon at 32 pixels: what is in the lower right corner, where the lamp goes, and whether
+// the rest is the plain program icon.
+struct TrayPicture {
+    QString corner; // "red", "yellow" or "icon"
+    bool restIsPlain = false;
+};
+
+QString colourName(QColor colour) {
+    if (colour.red() > 150 && colour.green() < 110 && colour.blue() < 110)
+        return QStringLiteral("red");
+    if (colour.red() > 150 && colour.green() > 150 && colour.blue() < 120)
+        return QStringLiteral("yellow");
+    return QStringLiteral("other");
+}
+
+TrayPicture trayPicture(const QSystemTrayIcon& icon) {
+    const QImage shown =
+        icon.icon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage plain =
+        ProgramIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    TrayPicture picture;
+    const QRect lampQuarter(16, 16, 16, 16);
+    bool cornerIsPlain = true;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (!lampQuarter.contains(x, y) && shown.pixel(x, y) != plain.pixel(x, y))
+                return picture;
+            cornerIsPlain = cornerIsPlain && shown.pixel(x, y) == plain.pixel(x, y);
+        }
+    }
+    picture.restIsPlain = true;
+    picture.corner = cornerIsPlain ? QStringLiteral("icon") : colourName(shown.pixelColor(24, 25));
+    return picture;
+}
+
+#ifndef Q_OS_WIN
 // The window the tray host embeds: the tray icon's own, in this process.
 QWidget* trayIconWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -82,6 +121,9 @@ private slots:
     void hideWhileHiddenAndShowWhileShownChangeNothing();
     void trayMenuWorksWhileAboutBoxIsOpen();
     void exitEndsTheProgram();
+    void lampAndToolTipFollowReports_data();
+    void lampAndToolTipFollowReports();
+    void oneNotificationPerFailure();
 
 private:
     std::unique_ptr<TFormQuorvel> m_form;
@@ -273,6 +315,98 @@ void TrayTest::exitEndsTheProgram() {
     QCOMPARE(closed.size(), 1);
     QVERIFY(!m_form->FNotifier);
     QVERIFY(!m_form->JvTrayIcon1->isVisible());
+}
+
+void TrayTest::lampAndToolTipFollowReports_data() {
+    QTest::addColumn<QStringList>("reports"); // lamp, a space, the text
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("before any report") << QStringList{} << "icon"
+                                       << "Velumar";
+    QTest::newRow("running") << QStringList{"1 Waiting for current song change", "1 OK"} << "icon"
+                             << "Velumar\nOK";
+    QTest::newRow("declined") << QStringList{"1 OK", "2 Busy"} << "red"
+                              << "Velumar\nBusy";
+    QTest::newRow("no receiver, retried")
+        << QStringList{"2 ERROR: Connection failed!", "2 ERROR: Connection failed!"} << "red"
+        << "Velumar\nERROR: Connection failed!";
+    QTest::newRow("song file missing") << QStringList{"3 /air/now.txt not found!"} << "yellow"
+                                       << "Velumar\n/air/now.txt not found!";
+    QTest::newRow("held file keeps the lamp")
+        << QStringList{"3 now.txt not found!", "3 now.txt acess denied!"} << "yellow"
+        << "Velumar\nnow.txt acess denied!";
+    QTest::newRow("nothing sent") << QStringList{"2 "} << "red"
+                                  << "Velumar\nerror";
+    QTest::newRow("first success: plain again")
+        << QStringList{"2 Busy", "3 now.txt not found!", "1 OK"} << "icon"
+        << "Velumar\nOK";
+    QTest::newRow("stopped") << QStringList{"2 Busy", "0 Stopped by User"} << "icon"
+                             << "Velumar\nStopped by User";
+}
+
+void TrayTest::lampAndToolTipFollowReports() {
+    QFETCH(QStringList, reports);
+    QFETCH(QString, corner);
+    QFETCH(QString, toolTip);
+    m_form->Minimize1->trigger();
+    for (const QString& report : std::as_const(reports))
+        m_form->SetStatus(report.mid(2), report.at(0).digitValue());
+    const TrayPicture picture = trayPicture(*m_form->JvTrayIcon1);
+    QVERIFY2(picture.restIsPlain, "only the lower right corner may differ from the program icon");
+    QCOMPARE(picture.corner, corner);
+    QCOMPARE(m_form->JvTrayIcon1->toolTip(), toolTip);
+    QVERIFY(m_form->JvTrayIcon1->isVisible());
+}
+
+void TrayTest::oneNotificationPerFailure() {
+    // A running adaptor in the tray whose receiver goes away: its retries fail the same way, a
+    // missing song file follows, and the receiver comes back. One notification, for the start.
+    QTemporaryDir dir;
+    const QString songPath = dir.filePath(QStringLiteral("CurrentSong.txt"));
+    const quint16 port = FakeReceiver::unusedPort();
+    auto receiver = std::make_unique<FakeReceiver>(FakeReceiver::Family::IPv4, port);
+    receiver->answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+    m_form->FRetrySchedule = RetrySchedule({100, 100, 100});
+    m_form->FRequestTimeouts = HttpTimeouts{1000, 500, 1500};
+    m_form->ui->EditHost->setText(receiver->hostText());
+    m_form->ui->EditPort->setText(receiver->portText());
+    m_form->ui->EditTextFile->setText(songPath);
+    TestFiles::writeFile(songPath, "First Song\r\n");
+    m_form->ui->ButtonStart->click();
+    QVERIFY(m_form->Running());
+    QSignalSpy told(m_form.get(), &TFormQuorvel::TrayMessageShown);
+    m_form->Minimize1->trigger();
+    QVERIFY(!m_form->isVisible());
+
+    receiver.reset();
+    TestFiles::writeFile(songPath, "Second Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QStringLiteral("ERROR: Connection failed!"),
+                              5000);
+    QTest::qWait(800); // several retries, each failing the same way
+    QFile::remove(songPath);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QStringLiteral("CurrentSong.txt not found!"),
+                              5000);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(), QStringLiteral("error, ERROR: Connection failed!"));
+    QCOMPARE(trayPicture(*m_form->JvTrayIcon1).corner, QStringLiteral("yellow"));
+
+#ifndef Q_OS_WIN
+    // On an XEmbed tray Qt shows the notification as a balloon at the icon; a click on it brings
+    // the window.
+    QWidget* balloon = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QBalloonTip") && widget->isVisible())
+            balloon = widget;
+    }
+    QVERIFY2(balloon, "no notification at the tray icon");
+    QTest::mouseClick(balloon, Qt::LeftButton, {}, balloon->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->isVisible(), 2000);
+#else
+    // What Windows' shell does with it is out of the test's reach (Wine shows no balloon to see).
+    m_form->Restore1->trigger();
+#endif
+    QCOMPARE(told.size(), 1);
 }
 
 QTEST_MAIN(TrayTest)

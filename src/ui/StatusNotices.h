@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// One report of the status line, as the window gets it.
+struct StatusReport {
+    QString Text;
+    qint32 Icon = 0; // the lamp: 0 grey, 1 green, 2 red, 3 yellow
+    bool WindowVisible = true;
+};
+
+// What a report tells beyond the status line.
+struct StatusNotice {
+    QString Speech;           // what a screen reader says unasked; empty: nothing
+    bool TrayMessage = false; // a tray notification says what failed
+    QString TrayMessageText;
+    qint32 TrayLamp = -1; // the lamp the tray icon carries; -1: the plain icon
+    QString TrayToolTip;
+};
+
+// Which reports a presenter hears and sees from the tray. Someone who cannot see the window (a
+// screen reader's user, or staff while it is hidden) learns of every change to act on or wait for,
+// and is not talked at for each song that goes out as it should: a failure is spoken once for as
+// long as it repeats itself, the first success after it is spoken, routine success is not. The
+// tray shows the failing lamp for as long as the window does, and a hidden window's failure is
+// told once, when it begins.
+class StatusNotices {
+public:
+    StatusNotice report(const StatusReport& report);
+
+    // The lamp in words, by what it means rather than its colour.
+    static QString lampWords(qint32 icon);
+
+private:
+    struct Shown {
+        QString Text;
+        qint32 Icon;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> FLast; // the report before
+    bool FFailed = false;       // a failure was spoken since the last success or start
+    bool FLampFailing = false;  // the lamp is red or yellow
+};
