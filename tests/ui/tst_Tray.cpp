@@ -367,7 +367,7 @@ void TrayTest::oneNotificationPerFailure() {
     const quint16 port = FakeReceiver::unusedPort();
     auto receiver = std::make_unique<FakeReceiver>(FakeReceiver::Family::IPv4, port);
     receiver->answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
-    m_form->FRetrySchedule = RetrySchedule({100, 100, 100});
+    m_form->FDelivery.setSchedule(RetrySchedule({100, 100, 100}));
     m_form->FRequestTimeouts = HttpTimeouts{1000, 500, 1500};
     m_form->ui->EditHost->setText(receiver->hostText());
     m_form->ui->EditPort->setText(receiver->portText());
