@@ -151,6 +151,7 @@ void ServiceDriver::reload() {
         return;
     // As the window after the user's change: stop, then start as the auto start does, so the
     // song on the air goes to the new receiver and a receiver not there yet is waited for.
+    log(QStringLiteral("Settings changed: the adaptor starts again with them"));
     m_core.fieldsEdited();
     if (m_core.running())
         m_core.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::User, m_fields);
