@@ -318,6 +318,15 @@ void ServiceTest::oneCopyPerSettingsFile() {
     QTest::qWait(1500); // a second sender would have sent by now
     QCOMPARE(titles(receiver), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
     QCOMPARE(service.state(), QProcess::Running);
+
+    // The other way round: while the window runs, the service is refused.
+    sendSignal(service, SIGTERM);
+    QVERIFY(endsWith(service, 0));
+    QProcess& runningWindow = station.startWindow();
+    QVERIFY(station.waitForLog(QStringLiteral("Program start: Velumar 1.0, settings file ") +
+                               station.settingsFile()));
+    QVERIFY(endsWith(station.startService(), 75));
+    QCOMPARE(runningWindow.state(), QProcess::Running);
 }
 
 void ServiceTest::exitCodes_data() {
