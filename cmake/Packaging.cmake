@@ -2,8 +2,9 @@
 # =================================================================================================
 # Installing and packaging
 # -------------------------------------------------------------------------------------------------
-# `cmake --install` puts the program into bin/, its icon into the hicolor theme, a desktop entry
-# into share/applications and its documentation into share/doc/velumar and share/man;
+# `cmake --install` puts the program and the service into bin/, the service's systemd user unit
+# into lib/systemd/user, the icon into the hicolor theme, a desktop entry into
+# share/applications and the documentation into share/doc/velumar and share/man;
 # `cpack -G DEB` packs the same files for Debian. An installed copy, whose users may not create
 # files in bin/, keeps each user's settings in that user's own configuration folder (README,
 # "Settings").
@@ -27,7 +28,7 @@ install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velumar/docs
 if(UNIX AND NOT APPLE)
     find_program(VELUMAR_GZIP gzip REQUIRED)
     set(VELUMAR_GZIPPED_DOCS "")
-    foreach(document IN ITEMS changelog Quorvel.1)
+    foreach(document IN ITEMS changelog Quorvel.1 velumar-service.1)
         set(source ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${document})
         set(plain ${CMAKE_CURRENT_BINARY_DIR}/packaging/${document})
         add_custom_command(OUTPUT ${plain}.gz
@@ -41,7 +42,19 @@ if(UNIX AND NOT APPLE)
     install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velumar)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/Quorvel.1.gz
+                  ${CMAKE_CURRENT_BINARY_DIR}/packaging/velumar-service.1.gz
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+    # The service and its systemd user unit, which the package does not enable (README says how).
+    # The unit names the program by the path it is installed at, known only when installing: cpack
+    # installs into /usr, whatever the build was configured with.
+    install(TARGETS velumar-service RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(CODE "
+        set(VELUMAR_SERVICE_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velumar-service\")
+        configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/velumar.service.in\"
+                       \"${CMAKE_CURRENT_BINARY_DIR}/packaging/installed/velumar.service\" @ONLY)")
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/installed/velumar.service
+            DESTINATION lib/systemd/user)
 
     # The package's version comes from project(); its changelog must have an entry for it.
     file(STRINGS packaging/changelog VELUMAR_CHANGELOG_TOP LIMIT_COUNT 1)
@@ -60,6 +73,23 @@ if(BUILD_TESTING AND VELUMAR_DESKTOP_FILE_VALIDATE)
     add_test(NAME desktop_entry COMMAND ${VELUMAR_DESKTOP_FILE_VALIDATE}
              ${CMAKE_CURRENT_SOURCE_DIR}/packaging/quorvel.desktop)
     set_tests_properties(desktop_entry PROPERTIES LABELS packaging)
+endif()
+
+# The unit as a user manager loads it, here naming the service of this build folder.
+find_program(VELUMAR_SYSTEMD_ANALYZE systemd-analyze)
+if(BUILD_TESTING AND VELUMAR_SYSTEMD_ANALYZE AND UNIX AND NOT APPLE)
+    set(VELUMAR_SERVICE_PROGRAM $<TARGET_FILE:velumar-service>)
+    configure_file(packaging/velumar.service.in
+                   ${CMAKE_CURRENT_BINARY_DIR}/packaging/velumar.service.unresolved @ONLY)
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/velumar.service
+         INPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/velumar.service.unresolved)
+    add_test(NAME systemd_unit COMMAND ${CMAKE_COMMAND}
+             -D SYSTEMD_ANALYZE=${VELUMAR_SYSTEMD_ANALYZE}
+             -D UNIT=${CMAKE_CURRENT_BINARY_DIR}/packaging/velumar.service
+             -D MAN_PAGE=${CMAKE_CURRENT_SOURCE_DIR}/packaging/velumar-service.1
+             -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/systemd-unit
+             -P ${CMAKE_CURRENT_LIST_DIR}/VerifyUnit.cmake)
+    set_tests_properties(systemd_unit PROPERTIES LABELS packaging)
 endif()
 
 # The package as this build folder packs it, checked by Debian's package checker. cpack writes
@@ -100,7 +130,10 @@ The DJ can also send a short message by hand.
 One small window holds the receiver's host and port, the song file's path and
 a status line with a coloured lamp that shows the receiver's answer; a tray
 icon keeps the program at hand while the window is hidden. The settings are
-kept in an XML file.]=])
+kept in an XML file.
+
+velumar-service does the same without a window, for a server without a
+desktop: a systemd user unit, velumar.service, not enabled by the package.]=])
 set(CPACK_STRIP_FILES ON)
 if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
