@@ -82,7 +82,7 @@ void DeliveryCore::replied(const HttpResult& result) {
     log(requestLogLine(QStringLiteral("Song"), m_sending, result, m_sendingRetry));
     const bool accepted = ReplyAccepted(result.text);
     status(result.text, accepted ? 1 : 2);
-    if (m_job == Job::Change || m_job == Job::RetryTick) {
+    if (m_job == Job::Change || m_job == Job::RetryTick || m_job == Job::StartCheck) {
         songReplied(result);
         return;
     }

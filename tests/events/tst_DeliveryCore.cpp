@@ -320,6 +320,7 @@ private slots:
     void autoStartWaitsForFileAndReceiver();
     void songFileGoneBeforeWatching_data();
     void songFileGoneBeforeWatching();
+    void songWrittenDuringTheStart();
     void retryTickWhileTheWriterHoldsANewSong();
     void automaticAttemptsWaitForADialog();
     void editingAFieldEndsTheAutoStart();
@@ -432,6 +433,27 @@ void DeliveryCoreTest::songFileGoneBeforeWatching() {
     world.writeSong(QStringLiteral("Song A"));
     world.advance(10000);
     QCOMPARE(world.core.running(), origin == Origin::AutoStart);
+    QVERIFY2(world.broken.isEmpty(), qPrintable(world.broken));
+}
+
+// A song written while the start's request was under way goes out once the watching has begun,
+// and is tried again like any other when it finds no receiver.
+void DeliveryCoreTest::songWrittenDuringTheStart() {
+    World world;
+    world.onPump = [&] {
+        world.onPump = nullptr;
+        world.writeSong(QStringLiteral("Song B"));
+        world.setReceiver(Receiver::Down);
+    };
+    world.command(Command::StartStop, Origin::User);
+    QVERIFY(world.core.running());
+    QCOMPARE(world.sent.last().title, QStringLiteral("Song B"));
+    QCOMPARE(world.core.retrying(), Core::Retry::Song);
+    world.setReceiver(Receiver::Up);
+    world.advance(10000);
+    QCOMPARE(requestsFor(world, QStringLiteral("Song B")), 2);
+    QVERIFY(world.delivered());
+    QCOMPARE(world.core.retrying(), Core::Retry::None);
     QVERIFY2(world.broken.isEmpty(), qPrintable(world.broken));
 }
 
@@ -549,7 +571,7 @@ void DeliveryCoreTest::randomOrdersOfEvents_data() {
 // an automatic start that was still trying has started.
 void DeliveryCoreTest::randomOrdersOfEvents() {
     QFETCH(bool, laterReplies);
-    const int runs = 10000;
+    const int runs = 50000;
     const QStringList titles = {QStringLiteral("Song A"), QStringLiteral("Song B"),
                                 QStringLiteral("Song C"), QString()};
     std::random_device seeds;
