@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "destinations/Destination.h"
+#include "events/RetrySchedule.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class EventLog;
+
+// The extra destinations, seen from the window's thread. Requests go out from a worker thread with
+// an event loop of its own, made when the first destination is switched on, so that no
+// destination holds up another, the window or the window receiver's blocking request; a station
+// without extra destinations starts neither the thread nor TLS.
+class DestinationHub : public QObject {
+    Q_OBJECT
+public:
+    explicit DestinationHub(QObject* parent = nullptr);
+    ~DestinationHub() override;
+
+    // The list as the dialog or the settings give it; results of destinations that stay are kept.
+    void setDestinations(const QList<Destination>& destinations);
+    QList<Destination> destinations() const;
+
+    // A song read while the adaptor runs: each switched-on destination that has not taken it yet
+    // gets it.
+    void song(const QString& title);
+    // The adaptor stopped: waiting titles are dropped.
+    void stop();
+    // The dialog's Test: this destination gets `title` now, taken or not.
+    void test(const QString& id, const QString& title);
+
+    DestinationResult result(const QString& id) const;
+    int switchedOn() const;
+    int failing() const;
+
+    // Tests shorten the waits.
+    void setSchedule(const RetrySchedule& schedule);
+    // Each destination's lines go to this log, with its name.
+    void setLog(EventLog* log);
+
+signals:
+    void resultChanged(const QString& id, const DestinationResult& result);
+    // switchedOn() or failing() changed.
+    void summaryChanged(int switchedOn, int failing);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
