@@ -5,6 +5,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FileNameEdit.h"
 #include "ui/ProgramIcon.h"
+#include "ui/DestinationsSummary.h"
 #include "ui_UF_Quorvel.h"
 #include "watch/UP_NotifyFile.h"
 
@@ -65,6 +66,11 @@ void TFormQuorvel::FormCreate() {
         StatusBar1DrawPanel(canvas, panel, rect);
     };
 
+    FDestinations.setLog(&FEventLog);
+    FDestinationsSummary = new DestinationsSummary(ImageList1, ui->StatusBar1);
+    connect(&FDestinations, &DestinationHub::summaryChanged, this,
+            [this](int on, int failing) { ShowDestinationsSummary(on, failing); });
+
     ui->EditTextFile->setFilter(QStringLiteral("Text Files (*.txt);;All Files (*)"));
 
     // Only typed digits reach the port field: no paste by menu, middle button or drop.
@@ -99,6 +105,8 @@ void TFormQuorvel::FormCreate() {
     connect(ui->EditMessage, &QLineEdit::returnPressed, ui->SpeedButtonSend, &QPushButton::click);
     ui->EditMessage->installEventFilter(this);
     connect(ui->Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
+    connect(ui->Destinations1, &QAction::triggered, this,
+            [this] { Guarded([this] { Destinations1Click(); }); });
     connect(ui->Hidewindow1, &QAction::triggered, this,
             [this] { Guarded([this] { Hidewindow1Click(); }); });
     connect(ui->Exit1, &QAction::triggered, this, [this] { Guarded([this] { Exit1Click(); }); });
