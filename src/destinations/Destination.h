@@ -36,6 +36,9 @@ struct Destination {
     QString url;
     QString mount;     // Icecast: "/live"
     int streamId = 1;  // Shoutcast2
+    // https: a certificate authority (PEM file) trusted beside the system's, for a server whose
+    // certificate a private authority signed. Empty: the system's alone.
+    QString caFile;
     QString user;      // HTTP Basic (HttpTemplate, Icecast: "admin" or "source")
     QString password;  // in memory only; kept in the keychain (DestinationSettings)
     DestinationCharset charset = DestinationCharset::Utf8;
