@@ -58,19 +58,25 @@ QByteArray serverBase(const QString& url) {
 
 DestinationRequest fromTemplate(const Destination& destination, const QString& title) {
     const ArtistAndSong parts = splitTitle(title, destination.separator);
+    // {password} puts a key into the address (a directory's partner key, say), so that it is
+    // kept as passwords are and not in the settings file; the log shows it as "***".
     const QByteArray values[] = {encodeQueryValue(title, destination.charset),
                                  encodeQueryValue(parts.artist, destination.charset),
-                                 encodeQueryValue(parts.song, destination.charset)};
+                                 encodeQueryValue(parts.song, destination.charset),
+                                 encodeQueryValue(destination.password, DestinationCharset::Utf8)};
     static const QLatin1String names[] = {QLatin1String("{title}"), QLatin1String("{artist}"),
-                                          QLatin1String("{song}")};
+                                          QLatin1String("{song}"), QLatin1String("{password}")};
+    constexpr int Password = 3;
     // One pass from left to right, so that a value holding "{song}" is never taken for one.
     const QString text = destination.url.trimmed();
     QByteArray url;
+    QByteArray shown;
     for (qsizetype i = 0; i < text.size();) {
         bool replaced = false;
-        for (int n = 0; n < 3 && !replaced; ++n) {
+        for (int n = 0; n < 4 && !replaced; ++n) {
             if (QStringView(text).mid(i).startsWith(names[n])) {
                 url += values[n];
+                shown += n == Password ? QByteArray("***") : values[n];
                 i += names[n].size();
                 replaced = true;
             }
@@ -78,10 +84,17 @@ DestinationRequest fromTemplate(const Destination& destination, const QString& t
         if (!replaced) {
             const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
             url += text.mid(i, length).toUtf8();
+            shown += text.mid(i, length).toUtf8();
             i += length;
         }
     }
-    return httpGet(url, destination.user, destination.password, QStringLiteral("The template"));
+    if (urlProblem(url))
+        return httpGet(shown, destination.user, destination.password, QStringLiteral("The template"));
+    DestinationRequest request =
+        httpGet(url, destination.user, destination.password, QStringLiteral("The template"));
+    if (shown != url)
+        request.shownUrl = shown;
+    return request;
 }
 
 // Icecast 2's metadata update, as its administration documentation gives it
@@ -143,7 +156,8 @@ DestinationRequest textFile(const Destination& destination, const QString& title
 QString DestinationRequest::target() const {
     switch (kind) {
     case Kind::HttpGet:
-        return withoutPassValues(EventLog::withoutCredentials(QString::fromUtf8(url)));
+        return withoutPassValues(
+            EventLog::withoutCredentials(QString::fromUtf8(shownUrl.isEmpty() ? url : shownUrl)));
     case Kind::RawEvent:
         return EventLog::withoutCredentials(rawUrl);
     case Kind::File:

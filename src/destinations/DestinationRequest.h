@@ -21,6 +21,7 @@ struct DestinationRequest {
     // HttpGet: fully percent-encoded, for QUrl::fromEncoded in strict mode; escapes the template
     // wrote itself in their normal form ("%7e" as "~", "%2f" as "%2F"), as Qt's client sends them.
     QByteArray url;
+    QByteArray shownUrl; // HttpGet: `url` with a password it carries as "***"; empty: `url`
     QString user;
     QString password;
     QString rawUrl; // RawEvent

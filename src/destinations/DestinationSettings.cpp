@@ -89,6 +89,10 @@ template <typename Read> auto readOf(const QString& id, const QString& key, Read
     }
 }
 
+bool usesPassword(DestinationKind kind) {
+    return kind != DestinationKind::EventReceiver && kind != DestinationKind::TextFile;
+}
+
 Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& Secrets) {
     const QString section = sectionOf(id);
     auto text = [&](const QString& key, const QString& fallback = QString()) {
@@ -139,7 +143,10 @@ Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& 
     if (d.separator.isEmpty())
         d.separator = Destination().separator;
     d.filePath = text(QStringLiteral("File"));
-    d.password = LoadPassword(Config, section, id, Secrets);
+    d.caFile = text(QStringLiteral("CaFile"));
+    // Only kinds that send a password ask the keychain, so a station with none never loads it.
+    if (usesPassword(d.kind))
+        d.password = LoadPassword(Config, section, id, Secrets);
     return d;
 }
 
@@ -163,7 +170,11 @@ void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
     }
     Config.WriteString(section, QStringLiteral("Separator"), d.separator);
     Config.WriteString(section, QStringLiteral("File"), d.filePath);
-    SavePassword(Config, section, d.id, d.password, Secrets);
+    Config.WriteString(section, QStringLiteral("CaFile"), d.caFile);
+    if (usesPassword(d.kind))
+        SavePassword(Config, section, d.id, d.password, Secrets);
+    else
+        Config.EraseKey(section, QStringLiteral("Password"));
 }
 
 } // namespace

@@ -120,6 +120,19 @@ DestinationEditDialog::DestinationEditDialog(const Destination& destination, QWi
     layout->addLayout(FForm);
     layout->addWidget(buttons);
 
+    // Screen readers name each field by its label, without the colon, as in the main window; a
+    // combo box would otherwise be named by its current item.
+    for (int row = 0; row < FForm->rowCount(); ++row) {
+        QLayoutItem* item = FForm->itemAt(row, QFormLayout::LabelRole);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        if (label && label->buddy()) {
+            QString name = label->text().remove(u'&');
+            if (name.endsWith(u':'))
+                name.chop(1);
+            label->buddy()->setAccessibleName(name);
+        }
+    }
+
     connect(FKind, &QComboBox::currentIndexChanged, this, &DestinationEditDialog::showRowsOfKind);
     connect(FUrl, &QLineEdit::textChanged, this, &DestinationEditDialog::showRowsOfKind);
     showRowsOfKind();

@@ -57,6 +57,8 @@ DestinationsDialog::DestinationsDialog(DestinationHub& hub, const TImageList& la
     FList = new QTreeWidget(this);
     FList->setObjectName(QStringLiteral("ListDestinations"));
     label->setBuddy(FList);
+    // A list takes no name from its label by itself.
+    FList->setAccessibleName(tr("Destinations"));
     FList->setRootIsDecorated(false);
     FList->setUniformRowHeights(true);
     FList->setAllColumnsShowFocus(true);

@@ -23,7 +23,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 using namespace WindowTest;
 using Step = FakeReceiver::Step;
@@ -170,6 +172,7 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
     d.kind = DestinationKind(kind);
     DestinationEditDialog dialog(d);
     dialog.show();
+    dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
     auto* form = dialog.findChild<QFormLayout*>();
@@ -181,8 +184,17 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
             continue;
         auto* label = qobject_cast<QLabel*>(labelItem->widget());
         QVERIFY(label && label->buddy());
-        const QString expected = label->text().remove(u'&').chopped(1); // the colon
-        QCOMPARE(nameOf(label->buddy()), expected);
+        const QString expected = label->text().remove(u'&').chopped(1); // without the colon
+        // A combo box's name is its current item: its label reaches a screen reader as the
+        // relation "labelled by".
+        if (qobject_cast<QComboBox*>(label->buddy())) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label->buddy());
+            const auto labels = face->relations(QAccessible::Label);
+            QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                                [&](const auto& r) { return r.first->object() == label; }));
+        } else {
+            QCOMPARE(nameOf(label->buddy()), expected);
+        }
         named << expected;
     }
     QCOMPARE(named, names);
@@ -256,11 +268,13 @@ void DestinationsTest::listFromTheKeyboard() {
                               [] { return QStringLiteral("A Song"); });
     connect(&dialog, &DestinationsDialog::edited, [&] { edited = true; });
     dialog.show();
+    dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(nameOf(dialog.list()), QStringLiteral("Destinations beside the receiver of the main window:"));
+    QCOMPARE(nameOf(dialog.list()), QStringLiteral("Destinations"));
 
     // Alt+A adds: the edit dialog opens with the focus in its name field.
     inNextDialog([](QWidget* edit) {
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditName"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Overlay"));
         auto* kind = edit->findChild<QComboBox*>(QStringLiteral("ComboKind"));
         kind->setCurrentIndex(kind->findData(int(DestinationKind::TextFile)));
@@ -312,14 +326,36 @@ void DestinationsTest::songReachesDestinationsWhileTheReceiverHangs() {
     QVERIFY(extra.waitForRequests(1, 5000));
 
     receiver.script({Step::waitMs(2500), Step::send(okReply), Step::close()});
+    // When each peer got the song, seen from threads of their own: the window's is blocked in its
+    // request meanwhile.
     QElapsedTimer clock;
     clock.start();
+    std::atomic<qint64> receiverAt{-1};
+    std::atomic<qint64> extraAt{-1};
+    std::thread receiverWatch([&] {
+        if (receiver.waitForRequests(2, 10000))
+            receiverAt = clock.elapsed();
+    });
+    std::thread extraWatch([&] {
+        if (extra.waitForRequests(2, 10000))
+            extraAt = clock.elapsed();
+    });
     TestFiles::writeFile(m_songPath, "Cora\xC3\xA7\xC3\xA3o & Co\r\n");
-    QVERIFY(extra.waitForRequests(2, 5000));
-    // Reached while the window's own request was still waiting for its reply.
-    QVERIFY2(clock.elapsed() < 2400, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(receiver.waitForRequests(2, 5000));
-    QCOMPARE(extra.requests().at(1), receiver.requests().at(1));
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.requests().size() >= 2 && extra.requests().size() >= 2,
+                             10000);
+    receiverWatch.join();
+    extraWatch.join();
+    QVERIFY(receiverAt >= 0 && extraAt >= 0);
+    // The receiver answers 2.5 s after its request came: the destination did not wait for that.
+    QVERIFY2(extraAt < receiverAt + 2000,
+             qPrintable(QStringLiteral("receiver %1 ms, destination %2 ms")
+                            .arg(receiverAt.load())
+                            .arg(extraAt.load())));
+    // Byte for byte the receiver's request, but for the port in the Host header.
+    QCOMPARE(extra.requests().at(1),
+             QByteArray(receiver.requests().at(1))
+                 .replace(":" + receiver.portText().toUtf8() + "\r\n",
+                          ":" + extra.portText().toUtf8() + "\r\n"));
     QVERIFY(receiver.requests().at(1).startsWith("GET /?title=Coracao e Co&"));
 }
 
