@@ -190,6 +190,7 @@ void DestinationSettingsTest::roundTripOfEveryField() {
         QCOMPARE(secrets.secrets.size(), 2);
     }
     QCOMPARE(ownerOnly(path()), !keychain);
+    QCOMPARE(ownerOnly(path() + ".bak"), !keychain);
 }
 
 void DestinationSettingsTest::newFileWithAPasswordIsPrivateFromTheStart() {
