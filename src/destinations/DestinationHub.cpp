@@ -51,6 +51,7 @@ void DestinationHub::startWorker() {
     connect(d->worker, &DestinationWorker::logLine, this, [this](const QString& line) {
         if (d->log)
             d->log->write(line);
+        emit logLine(line);
     });
     d->thread->start();
     d->post([list = d->destinations](DestinationWorker& w) { w.setDestinations(list); });

@@ -50,6 +50,8 @@ signals:
     void resultChanged(const QString& id, const DestinationResult& result);
     // switchedOn() or failing() changed.
     void summaryChanged(int switchedOn, int failing);
+    // A line of a destination's, with its name, as it goes to the log set with setLog().
+    void logLine(const QString& line);
 
 private:
     class Private;

@@ -89,7 +89,8 @@ DestinationRequest fromTemplate(const Destination& destination, const QString& t
         }
     }
     if (urlProblem(url))
-        return httpGet(shown, destination.user, destination.password, QStringLiteral("The template"));
+        return httpGet(shown, destination.user, destination.password,
+                       QStringLiteral("The template"));
     DestinationRequest request =
         httpGet(url, destination.user, destination.password, QStringLiteral("The template"));
     if (shown != url)

@@ -3,59 +3,14 @@
 
 #include "settings/UC_XMLConfig.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QTimer>
-
-#include <qt6keychain/keychain.h>
 
 #include <functional>
 #include <stdexcept>
 
 namespace {
 
-const QString ServiceName = QStringLiteral("Velumar");
 const QString PasswordKey = QStringLiteral("Password");
-
-// Runs a started job to its end, or to the time-out. A job that outlives the wait deletes itself
-// when it ends; the connection goes with the loop, so nothing here is touched then.
-SecretBackend::Answer await(QKeychain::Job* job, const std::function<QString()>& secretOf) {
-    using Status = SecretBackend::Status;
-    SecretBackend::Answer answer{Status::Failed, QString(),
-                                 QStringLiteral("The keychain did not answer within %1 s")
-                                     .arg(KeychainBackend::TimeoutMs / 1000)};
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
-        answer.error = done->errorString();
-        switch (done->error()) {
-        case QKeychain::NoError:
-            answer.status = Status::Ok;
-            answer.error.clear();
-            if (secretOf)
-                answer.secret = secretOf();
-            break;
-        case QKeychain::EntryNotFound:
-            answer.status = Status::NotFound;
-            break;
-        case QKeychain::NoBackendAvailable:
-        case QKeychain::NotImplemented:
-        case QKeychain::OtherError:
-            // What a Linux server without a session bus or a secret service reports.
-            answer.status = Status::NoKeychain;
-            break;
-        case QKeychain::CouldNotDeleteEntry:
-        case QKeychain::AccessDeniedByUser:
-        case QKeychain::AccessDenied:
-            answer.status = Status::Failed;
-            break;
-        }
-        loop.quit();
-    });
-    QTimer::singleShot(KeychainBackend::TimeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return answer;
-}
 
 QString textOf(const SecretBackend::Answer& answer) {
     return answer.error.isEmpty() ? QStringLiteral("no reason given") : answer.error;
@@ -69,25 +24,6 @@ QString textOf(const SecretBackend::Answer& answer) {
 }
 
 } // namespace
-
-SecretBackend::Answer KeychainBackend::read(const QString& key) {
-    auto* job = new QKeychain::ReadPasswordJob(ServiceName);
-    job->setKey(key);
-    return await(job, [job] { return job->textData(); });
-}
-
-SecretBackend::Answer KeychainBackend::write(const QString& key, const QString& secret) {
-    auto* job = new QKeychain::WritePasswordJob(ServiceName);
-    job->setKey(key);
-    job->setTextData(secret);
-    return await(job, {});
-}
-
-SecretBackend::Answer KeychainBackend::remove(const QString& key) {
-    auto* job = new QKeychain::DeletePasswordJob(ServiceName);
-    job->setKey(key);
-    return await(job, {});
-}
 
 QString SecretKey(const QString& SettingsFile, const QString& Id) {
     return QFileInfo(SettingsFile).absoluteFilePath() + u'#' + Id;

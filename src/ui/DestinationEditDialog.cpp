@@ -162,7 +162,8 @@ void DestinationEditDialog::showRowsOfKind() {
     FForm->setRowVisible(FCharset, kind == K::HttpTemplate || file);
     FForm->setRowVisible(FSeparator, kind == K::HttpTemplate);
     FForm->setRowVisible(FFileRow, file);
-    FForm->setRowVisible(FCaFile, web && FUrl->text().trimmed().startsWith(u"https:", Qt::CaseInsensitive));
+    FForm->setRowVisible(FCaFile,
+                         web && FUrl->text().trimmed().startsWith(u"https:", Qt::CaseInsensitive));
 
     if (kind == K::HttpTemplate)
         FUrl->setPlaceholderText(
@@ -176,9 +177,9 @@ void DestinationEditDialog::showRowsOfKind() {
 
 void DestinationEditDialog::browseFile() {
     // The file is ours to write, so it need not exist yet; replacing it is what it is for.
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("File for the title"), FFile->text(), tr("Text Files (*.txt);;All Files (*)"),
-        nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(this, tr("File for the title"), FFile->text(),
+                                                      tr("Text Files (*.txt);;All Files (*)"),
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         FFile->setText(QDir::toNativeSeparators(path));
     FFile->setFocus();
@@ -226,8 +227,7 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
                     FUrl};
         if (!d.url.contains(u"{title}") && !d.url.contains(u"{song}") &&
             !d.url.contains(u"{artist}"))
-            return {tr("The address needs {title}, {artist} or {song} where the song goes."),
-                    FUrl};
+            return {tr("The address needs {title}, {artist} or {song} where the song goes."), FUrl};
         break;
     case K::Icecast:
     case K::Shoutcast1:

@@ -2,10 +2,10 @@
 // The main window as a form: creation, show and close, menus, the port field's key filter.
 #include "ui/UF_Quorvel.h"
 
+#include "ui/DestinationsSummary.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FileNameEdit.h"
 #include "ui/ProgramIcon.h"
-#include "ui/DestinationsSummary.h"
 #include "ui_UF_Quorvel.h"
 #include "watch/UP_NotifyFile.h"
 

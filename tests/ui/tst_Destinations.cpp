@@ -127,21 +127,19 @@ void DestinationsTest::withoutDestinationsTheWindowIsUnchanged() {
     QStringList entries;
     for (QAction* action : m_form->ui->File1->actions())
         entries << (action->isSeparator() ? QStringLiteral("-")
-                                          : action->text() + u'|' +
-                                                action->shortcut().toString());
-    QCOMPARE(entries, QStringList({QStringLiteral("&Save Settings|Ctrl+S"),
-                                   QStringLiteral("&Destinations...|"), QStringLiteral("-"),
-                                   QStringLiteral("&Hide window|Ctrl+H"),
-                                   QStringLiteral("&Exit|Alt+F4")}));
+                                          : action->text() + u'|' + action->shortcut().toString());
+    QCOMPARE(entries,
+             QStringList({QStringLiteral("&Save Settings|Ctrl+S"),
+                          QStringLiteral("&Destinations...|"), QStringLiteral("-"),
+                          QStringLiteral("&Hide window|Ctrl+H"), QStringLiteral("&Exit|Alt+F4")}));
 }
 
 void DestinationsTest::editDialogNamesEveryFieldByItsLabel_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("event receiver")
-        << int(DestinationKind::EventReceiver)
-        << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"), QStringLiteral("Host"),
-                       QStringLiteral("Port")};
+    QTest::newRow("event receiver") << int(DestinationKind::EventReceiver)
+                                    << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
+                                                   QStringLiteral("Host"), QStringLiteral("Port")};
     QTest::newRow("HTTP GET") << int(DestinationKind::HttpTemplate)
                               << QStringList{QStringLiteral("Name"),
                                              QStringLiteral("Kind"),
@@ -151,17 +149,17 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel_data() {
                                              QStringLiteral("Characters"),
                                              QStringLiteral("Artist/song separator")};
     QTest::newRow("Icecast") << int(DestinationKind::Icecast)
-                             << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
+                             << QStringList{QStringLiteral("Name"),    QStringLiteral("Kind"),
                                             QStringLiteral("Address"), QStringLiteral("Mount"),
-                                            QStringLiteral("User"), QStringLiteral("Password")};
-    QTest::newRow("Shoutcast 2")
-        << int(DestinationKind::Shoutcast2)
-        << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"), QStringLiteral("Address"),
-                       QStringLiteral("Stream id"), QStringLiteral("Password")};
+                                            QStringLiteral("User"),    QStringLiteral("Password")};
+    QTest::newRow("Shoutcast 2") << int(DestinationKind::Shoutcast2)
+                                 << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
+                                                QStringLiteral("Address"),
+                                                QStringLiteral("Stream id"),
+                                                QStringLiteral("Password")};
     QTest::newRow("text file") << int(DestinationKind::TextFile)
                                << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                              QStringLiteral("Characters"),
-                                              QStringLiteral("File")};
+                                              QStringLiteral("Characters"), QStringLiteral("File")};
 }
 
 // A screen reader names each field of the kind by its label, and Tab reaches every one of them.
@@ -210,9 +208,10 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
         visited << QApplication::focusWidget();
     }
     for (int row = 0; row < form->rowCount(); ++row) {
-        auto* label = qobject_cast<QLabel*>(
-            form->itemAt(row, QFormLayout::LabelRole) ? form->itemAt(row, QFormLayout::LabelRole)->widget()
-                                                      : nullptr);
+        auto* label =
+            qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
+                                      ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                                      : nullptr);
         if (label && label->isVisible() && label->buddy() != start)
             QVERIFY2(visited.contains(label->buddy()), qPrintable(label->text()));
     }
@@ -226,20 +225,29 @@ void DestinationsTest::editDialogRefusesWhatCannotBeSent_data() {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("field");
     QTest::newRow("no name") << int(DestinationKind::HttpTemplate) << ""
-                             << "http://x/{title}" << "" << "EditName";
-    QTest::newRow("template without placeholder")
-        << int(DestinationKind::HttpTemplate) << "Web" << "http://example.org/now" << ""
-        << "EditUrl";
-    QTest::newRow("template not a web address")
-        << int(DestinationKind::HttpTemplate) << "Web" << "ftp://example.org/{title}" << ""
-        << "EditUrl";
-    QTest::newRow("port out of range")
-        << int(DestinationKind::EventReceiver) << "RDS" << "" << "65536" << "EditPort";
-    QTest::newRow("Icecast without mount")
-        << int(DestinationKind::Icecast) << "Stream" << "http://localhost:8000" << ""
-        << "EditMount";
-    QTest::newRow("text file without path")
-        << int(DestinationKind::TextFile) << "Overlay" << "" << "" << "EditFile";
+                             << "http://x/{title}"
+                             << ""
+                             << "EditName";
+    QTest::newRow("template without placeholder") << int(DestinationKind::HttpTemplate) << "Web"
+                                                  << "http://example.org/now"
+                                                  << ""
+                                                  << "EditUrl";
+    QTest::newRow("template not a web address") << int(DestinationKind::HttpTemplate) << "Web"
+                                                << "ftp://example.org/{title}"
+                                                << ""
+                                                << "EditUrl";
+    QTest::newRow("port out of range") << int(DestinationKind::EventReceiver) << "RDS"
+                                       << ""
+                                       << "65536"
+                                       << "EditPort";
+    QTest::newRow("Icecast without mount") << int(DestinationKind::Icecast) << "Stream"
+                                           << "http://localhost:8000"
+                                           << ""
+                                           << "EditMount";
+    QTest::newRow("text file without path") << int(DestinationKind::TextFile) << "Overlay"
+                                            << ""
+                                            << ""
+                                            << "EditFile";
 }
 
 void DestinationsTest::editDialogRefusesWhatCannotBeSent() {
@@ -278,7 +286,8 @@ void DestinationsTest::listFromTheKeyboard() {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Overlay"));
         auto* kind = edit->findChild<QComboBox*>(QStringLiteral("ComboKind"));
         kind->setCurrentIndex(kind->findData(int(DestinationKind::TextFile)));
-        edit->findChild<QLineEdit*>(QStringLiteral("EditFile"))->setText(QStringLiteral("/tmp/x.txt"));
+        edit->findChild<QLineEdit*>(QStringLiteral("EditFile"))
+            ->setText(QStringLiteral("/tmp/x.txt"));
         QTest::keyClick(edit, Qt::Key_Return);
     });
     QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
@@ -352,10 +361,9 @@ void DestinationsTest::songReachesDestinationsWhileTheReceiverHangs() {
                             .arg(receiverAt.load())
                             .arg(extraAt.load())));
     // Byte for byte the receiver's request, but for the port in the Host header.
-    QCOMPARE(extra.requests().at(1),
-             QByteArray(receiver.requests().at(1))
-                 .replace(":" + receiver.portText().toUtf8() + "\r\n",
-                          ":" + extra.portText().toUtf8() + "\r\n"));
+    QCOMPARE(extra.requests().at(1), QByteArray(receiver.requests().at(1))
+                                         .replace(":" + receiver.portText().toUtf8() + "\r\n",
+                                                  ":" + extra.portText().toUtf8() + "\r\n"));
     QVERIFY(receiver.requests().at(1).startsWith("GET /?title=Coracao e Co&"));
 }
 
@@ -374,8 +382,7 @@ void DestinationsTest::summaryCountsFailingDestinations() {
 
     QTRY_COMPARE_WITH_TIMEOUT(m_form->FDestinationsSummary->text(),
                               QStringLiteral("1 of 2 failing"), 5000);
-    QCOMPARE(nameOf(m_form->FDestinationsSummary),
-             QStringLiteral("Destinations: 1 of 2 failing"));
+    QCOMPARE(nameOf(m_form->FDestinationsSummary), QStringLiteral("Destinations: 1 of 2 failing"));
     QCOMPARE(m_form->ui->StatusBar1->spokenText(), QStringLiteral("Destinations: 1 of 2 failing"));
     // The window receiver's own line is untouched.
     QCOMPARE(statusText(*m_form), QStringLiteral("Waiting for current song change"));
@@ -396,7 +403,8 @@ void DestinationsTest::unreadableDestinationsAreKeptBySave() {
         TXMLConfig config(settingsPath());
         config.WriteString(QStringLiteral("Adaptor1"), QStringLiteral("Host"),
                            QStringLiteral("http://old"));
-        SaveDestinations(config, {receiverDestination(QStringLiteral("1"), QStringLiteral("A"), 9)});
+        SaveDestinations(config,
+                         {receiverDestination(QStringLiteral("1"), QStringLiteral("A"), 9)});
         config.Save();
     }
     // A kind no copy knows makes the list unreadable.
