@@ -5,21 +5,24 @@
 
 install(TARGETS Quorvel RUNTIME DESTINATION .)
 
-# The DLLs the program loads: Qt, libxml2 and the MinGW runtime, from the cross-built prefix.
-# (CMake's own dependency search matches DLL names in lower case, which a Linux file system
+# The DLLs the program loads: Qt, QtKeychain, libxml2 and the MinGW runtime, from the cross-built
+# prefix. (CMake's own dependency search matches DLL names in lower case, which a Linux file system
 # does not find: the list is given here instead.)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network DESTINATION .)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network qt6keychain
+        DESTINATION .)
 get_target_property(VELUMAR_QT_CORE_DLL Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(VELUMAR_QT_BIN "${VELUMAR_QT_CORE_DLL}" DIRECTORY)
 get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)
 install(FILES "${VELUMAR_QT_BIN}/libxml2.dll" DESTINATION .)
 install(DIRECTORY "${VELUMAR_MINGW_PREFIX}/runtime/" DESTINATION . FILES_MATCHING PATTERN "*.dll")
 
-# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box) and
-# the native style, which draws the controls as Windows' own themed ones.
+# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box), the
+# native style, which draws the controls as Windows' own themed ones, and the TLS back-end.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
+# HTTPS: Qt Network loads its TLS back-end as a plugin, here Windows' own Schannel (no OpenSSL).
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QSchannelBackendPlugin DESTINATION tls)
 install(FILES README.md DESTINATION .)
 # The reference pages README links to, at the same relative place.
 install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "images" EXCLUDE)
