@@ -19,24 +19,28 @@ VELUMAR_TRAYER_PID=""
 
 # velumar_start_display: starts Xvfb on a free display and trayer as its tray host; exports DISPLAY.
 velumar_start_display() {
-    local n
-    for n in $(seq 90 199); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            break
-        fi
-    done
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display number itself and writes it once it takes connections: two runs
+    # started at the same moment never share a display (and its tray host).
+    local numbers
+    numbers=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$numbers" 2>/dev/null &
     VELUMAR_XVFB_PID=$!
-    export DISPLAY=":$n"
     local i
-    for i in $(seq 1 100); do
-        if xdpyinfo >/dev/null 2>&1; then break; fi
+    for i in $(seq 1 300); do
+        if [ "$(wc -l <"$numbers")" -ge 1 ]; then break; fi
         if ! kill -0 "$VELUMAR_XVFB_PID" 2>/dev/null; then
-            echo "Xvfb did not start on $DISPLAY" >&2
+            echo "Xvfb did not start" >&2
+            rm -f "$numbers"
             return 1
         fi
         sleep 0.1
     done
+    export DISPLAY=":$(head -n 1 "$numbers")"
+    rm -f "$numbers"
+    if [ "$DISPLAY" = ":" ] || ! xdpyinfo >/dev/null 2>&1; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
     trayer --edge top --align right --widthtype pixel --width 120 --height 24 \
         --SetDockType true --transparent false >/dev/null 2>&1 &
     VELUMAR_TRAYER_PID=$!

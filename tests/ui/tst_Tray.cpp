@@ -142,7 +142,9 @@ void TrayTest::cleanup() {
 }
 
 void TrayTest::iconIsInTheTray() {
-    QVERIFY2(QSystemTrayIcon::isSystemTrayAvailable(), "the test display needs a tray host");
+    // The tray host may still be taking the tray when a busy machine starts the test.
+    QTRY_VERIFY2_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(),
+                              "the test display needs a tray host", 10000);
     QSystemTrayIcon* icon = m_form->JvTrayIcon1;
     QVERIFY(icon->isVisible());
     QCOMPARE(icon->toolTip(), QStringLiteral("Velumar"));
