@@ -56,6 +56,18 @@ void inNextDialog(std::function<void(QWidget*)> step) {
     });
 }
 
+// The labels of the form's rows that are shown: those of the destination's kind.
+QList<QLabel*> shownLabels(const QFormLayout& form) {
+    QList<QLabel*> labels;
+    for (int row = 0; row < form.rowCount(); ++row) {
+        QLayoutItem* item = form.itemAt(row, QFormLayout::LabelRole);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        if (label && label->isVisible())
+            labels << label;
+    }
+    return labels;
+}
+
 QString nameOf(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
@@ -176,12 +188,8 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
     QStringList named;
-    for (int row = 0; row < form->rowCount(); ++row) {
-        QLayoutItem* labelItem = form->itemAt(row, QFormLayout::LabelRole);
-        if (!labelItem || !labelItem->widget() || !labelItem->widget()->isVisible())
-            continue;
-        auto* label = qobject_cast<QLabel*>(labelItem->widget());
-        QVERIFY(label && label->buddy());
+    for (QLabel* label : shownLabels(*form)) {
+        QVERIFY(label->buddy());
         const QString expected = label->text().remove(u'&').chopped(1); // without the colon
         // A combo box's name is its current item: its label reaches a screen reader as the
         // relation "labelled by".
@@ -207,12 +215,8 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
             break;
         visited << QApplication::focusWidget();
     }
-    for (int row = 0; row < form->rowCount(); ++row) {
-        auto* label =
-            qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
-                                      ? form->itemAt(row, QFormLayout::LabelRole)->widget()
-                                      : nullptr);
-        if (label && label->isVisible() && label->buddy() != start)
+    for (QLabel* label : shownLabels(*form)) {
+        if (label->buddy() != start)
             QVERIFY2(visited.contains(label->buddy()), qPrintable(label->text()));
     }
     QVERIFY(visited.contains(dialog.findChild<QCheckBox*>(QStringLiteral("CheckEnabled"))));
