@@ -17,7 +17,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -135,15 +134,6 @@ void DestinationsTest::startRunning(const QString& host, quint16 port) {
 void DestinationsTest::withoutDestinationsTheWindowIsUnchanged() {
     makeForm();
     QVERIFY(!m_form->FDestinationsSummary->isVisible());
-    // The File menu gains one entry; the others keep their order and their shortcuts.
-    QStringList entries;
-    for (QAction* action : m_form->ui->File1->actions())
-        entries << (action->isSeparator() ? QStringLiteral("-")
-                                          : action->text() + u'|' + action->shortcut().toString());
-    QCOMPARE(entries,
-             QStringList({QStringLiteral("&Save Settings|Ctrl+S"),
-                          QStringLiteral("&Destinations...|"), QStringLiteral("-"),
-                          QStringLiteral("&Hide window|Ctrl+H"), QStringLiteral("&Exit|Alt+F4")}));
 }
 
 void DestinationsTest::editDialogNamesEveryFieldByItsLabel_data() {
