@@ -45,7 +45,7 @@ QByteArray encodeWindows1252(QStringView text) {
         // A surrogate pair is one character and takes one byte of best fit.
         const qsizetype length =
             c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        bytes += toWireBytes(text.mid(i, length).toString());
+        bytes += toWireBytes(text.mid(i, length).toString()).left(1);
         i += length - 1;
     }
     return bytes;

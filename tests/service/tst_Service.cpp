@@ -226,8 +226,10 @@ void ServiceTest::carriesTheDestinations() {
     QCOMPARE(titles(second), titles(receiver).mid(0, 2));
     QVERIFY(QTest::qWaitFor(
         [&] { return TestFiles::readFile(rds) == "The Low Tides - Northern Line"; }, WithinMs));
-    QVERIFY(station.waitForLog(
-        QStringLiteral("RDS: Song \"The Low Tides - Northern Line\": Delivered")));
+    for (const char* name : {"RDS", "Second"})
+        QVERIFY(station.waitForLog(
+            QString::fromLatin1(name) +
+            QStringLiteral(": Song \"The Low Tides - Northern Line\": Delivered")));
 
     sendSignal(service, SIGTERM);
     QVERIFY(endsWith(service, 0));
