@@ -144,17 +144,18 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the libraries the program links (Qt Widgets, Network, Gui, Core, libxml2)
-# with their versions; without it they are named by hand. The X11 platform plugin and the JPEG
-# plugin come with libqt6gui6. The window is laid out for Tahoma's width: Liberation Sans is the
-# nearest free font.
+# dpkg-shlibdeps finds the libraries the program links (Qt Widgets, Network, Gui, Core, libxml2,
+# QtKeychain) with their versions; without it they are named by hand. The X11 platform plugin and
+# the JPEG plugin come with libqt6gui6, Qt Network's OpenSSL TLS back-end with libqt6network6
+# (which depends on the libssl3 the back-end loads). The window is laid out for Tahoma's width:
+# Liberation Sans is the nearest free font.
 find_program(VELUMAR_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VELUMAR_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(VELUMAR_LIBRARY_DEPENDS "")
 else()
     set(VELUMAR_LIBRARY_DEPENDS "libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), \
-libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libxml2 (>= 2.9), ")
+libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libxml2 (>= 2.9), libqt6keychain1 (>= 0.13), ")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VELUMAR_LIBRARY_DEPENDS}fonts-liberation2 | fonts-liberation")
 include(CPack)

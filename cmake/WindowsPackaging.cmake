@@ -5,21 +5,29 @@
 
 install(TARGETS Quorvel RUNTIME DESTINATION .)
 
-# The DLLs the program loads: Qt, libxml2 and the MinGW runtime, from the cross-built prefix.
-# (CMake's own dependency search matches DLL names in lower case, which a Linux file system
-# does not find: the list is given here instead.)
+# The DLLs the program loads: Qt, libxml2, the MinGW runtime and (recipe 2 of the tool chain)
+# QtKeychain, from the cross-built prefix. (CMake's own dependency search matches DLL names in
+# lower case, which a Linux file system does not find: the list is given here instead.)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network DESTINATION .)
+if(TARGET Qt6Keychain::Qt6Keychain)
+    install(IMPORTED_RUNTIME_ARTIFACTS qt6keychain DESTINATION .)
+endif()
 get_target_property(VELUMAR_QT_CORE_DLL Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(VELUMAR_QT_BIN "${VELUMAR_QT_CORE_DLL}" DIRECTORY)
 get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)
 install(FILES "${VELUMAR_QT_BIN}/libxml2.dll" DESTINATION .)
 install(DIRECTORY "${VELUMAR_MINGW_PREFIX}/runtime/" DESTINATION . FILES_MATCHING PATTERN "*.dll")
 
-# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box) and
-# the native style, which draws the controls as Windows' own themed ones.
+# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box), the
+# native style, which draws the controls as Windows' own themed ones, and the TLS back-end.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
+# HTTPS: Qt Network loads its TLS back-end as a plugin, Windows' own Schannel (no OpenSSL). Only
+# recipe 2 of the tool chain has it; recipe 1's Qt has no TLS.
+if(TARGET Qt6::QSchannelBackendPlugin)
+    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QSchannelBackendPlugin DESTINATION tls)
+endif()
 install(FILES README.md DESTINATION .)
 # The reference pages README links to, at the same relative place.
 install(DIRECTORY docs/ DESTINATION docs FILES_MATCHING PATTERN "*.md" PATTERN "images" EXCLUDE)
@@ -82,7 +90,7 @@ if(BUILD_TESTING AND CMAKE_CROSSCOMPILING_EMULATOR)
                          ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                          ${CMAKE_BINARY_DIR}/windows-packages
                          $<TARGET_FILE:velumar_running_stand_in> ${PROJECT_VERSION}
-                         ${CMAKE_OBJDUMP})
+                         ${CMAKE_OBJDUMP} ${VELUMAR_MINGW_PREFIX})
         # Alone: the unpacked program shows its window on the display the window tests use.
         set_tests_properties(windows_packages PROPERTIES LABELS packaging TIMEOUT 600
                              RUN_SERIAL TRUE)

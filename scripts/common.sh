@@ -67,17 +67,31 @@ velumar_stop_display() {
 }
 
 # velumar_windows_build DIR [CMAKE ARGS...]: makes the Windows tool chain when missing, then
-# cross-configures DIR once with the cross-built Qt and builds everything in it.
+# cross-configures DIR once with the cross-built Qt and builds everything in it. The tool chain is
+# the recipe VELUMAR_WINDOWS_RECIPE chooses (scripts/windows-toolchain reads it).
 velumar_windows_build() {
     local dir="$1"
     shift
     "$VELUMAR_ROOT/scripts/windows-toolchain"
     local prefix
     prefix="$("$VELUMAR_ROOT/scripts/windows-toolchain" --prefix)"
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$VELUMAR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-            -DCMAKE_CROSSCOMPILING_EMULATOR="$VELUMAR_ROOT/scripts/wine-run" "$@"
+    local toolchain="$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+    # A folder configured with another recipe's tool chain is configured afresh with this one.
+    local fresh=()
+    if [ -f "$dir/CMakeCache.txt" ] &&
+        ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$dir/CMakeCache.txt"; then
+        echo "$dir was configured with another Windows tool chain: configuring it for $prefix"
+        fresh=(--fresh)
+    fi
+    if [ ! -f "$dir/build.ninja" ] || [ ${#fresh[@]} -gt 0 ]; then
+        # The tests run with the DLLs of the tool chain they were built with, whatever the
+        # environment of a later run says. Qt's tool-chain file names the MinGW one by the path Qt
+        # was built at: the prefix's own copy, for a prefix unpacked elsewhere.
+        cmake "${fresh[@]}" -S "$VELUMAR_ROOT" -B "$dir" -G Ninja \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DQT_CHAINLOAD_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+            -DCMAKE_CROSSCOMPILING_EMULATOR="$VELUMAR_ROOT/scripts/wine-run;--tool-chain;$prefix" \
+            "$@"
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -34,13 +34,16 @@ struct Destination {
     // HttpTemplate: the URL with placeholders. Icecast, Shoutcast1, Shoutcast2: the server's
     // address, "http://name:8000" or "https://…".
     QString url;
-    QString mount;     // Icecast: "/live"
-    int streamId = 1;  // Shoutcast2
-    QString user;      // HTTP Basic (HttpTemplate, Icecast: "admin" or "source")
-    QString password;  // in memory only; kept in the keychain (DestinationSettings)
+    QString mount;    // Icecast: "/live"
+    int streamId = 1; // Shoutcast2
+    // https: a certificate authority (PEM file) trusted beside the system's, for a server whose
+    // certificate a private authority signed. Empty: the system's alone.
+    QString caFile;
+    QString user;     // HTTP Basic (HttpTemplate, Icecast: "admin" or "source")
+    QString password; // in memory only; kept in the keychain (DestinationSettings)
     DestinationCharset charset = DestinationCharset::Utf8;
     QString separator = QStringLiteral(" - "); // between artist and song in a title
-    QString filePath;  // TextFile
+    QString filePath;                          // TextFile
 
     bool operator==(const Destination&) const = default;
 };

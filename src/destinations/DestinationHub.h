@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/Destination.h"
+#include "events/HttpGet.h"
 #include "events/RetrySchedule.h"
 
 #include <QList>
@@ -38,8 +39,10 @@ public:
     int switchedOn() const;
     int failing() const;
 
-    // Tests shorten the waits.
+    // Tests shorten the waits, before the first destination is switched on: the retries' and the
+    // requests' time-outs.
     void setSchedule(const RetrySchedule& schedule);
+    void setTimeouts(const HttpTimeouts& timeouts);
     // Each destination's lines go to this log, with its name.
     void setLog(EventLog* log);
 
@@ -47,8 +50,13 @@ signals:
     void resultChanged(const QString& id, const DestinationResult& result);
     // switchedOn() or failing() changed.
     void summaryChanged(int switchedOn, int failing);
+    // A line of a destination's, with its name, as it goes to the log set with setLog().
+    void logLine(const QString& line);
 
 private:
     class Private;
+    void startWorker();
+    void received(const QString& id, const DestinationResult& result);
+    void updateSummary();
     std::unique_ptr<Private> d;
 };

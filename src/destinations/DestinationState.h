@@ -25,7 +25,7 @@ public:
     };
     struct Output {
         enum class Kind {
-            Send,   // send `text`; answer with replied()
+            Send,   // send `text` (retry `number`, 0 for none); answer with replied()
             Result, // the destination's result changed: `result`
             Log,    // a line `text` for the log of the day (the caller adds the name)
             Wake,   // call wake() in `number` ms; -1: no wake-up is wanted any more
@@ -49,4 +49,38 @@ public:
 
     std::optional<Output> next();
     const DestinationResult& result() const { return m_result; }
+
+private:
+    // A title that has not gone out yet: behind the request under way (it goes out when that
+    // ends), or waiting for its retry's wake-up.
+    struct Waiting {
+        QString title;
+        bool forced = false;
+        int retry = 0; // > 0: waits for the wake-up of this retry
+    };
+
+    std::optional<QString> heading() const;
+    void send(const QString& title, bool forced, int retry);
+    void sendWaiting();
+    void settle(const QString& title);
+    void dropWaiting(const QString& why);
+    void disarmWake();
+    void setResult(DestinationResult::State state, const QString& text, const QString& title);
+    void emitOut(Output::Kind kind, const QString& text = QString(), int number = 0);
+
+    RetrySchedule m_schedule;
+    std::deque<Output> m_out;
+    DestinationResult m_result;
+
+    std::optional<QString> m_taken; // the title the destination last took
+    struct UnderWay {
+        QString title;
+        bool forced = false;
+        int retry = 0;
+    };
+    std::optional<UnderWay> m_underWay;
+    std::optional<Waiting> m_waiting;
+    bool m_wakeArmed = false;
+    bool m_stopped = false; // until the next title: a request that ends now is not tried again
+    QString m_failure;      // what went wrong last, while the destination is in trouble
 };

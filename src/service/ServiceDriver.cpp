@@ -3,6 +3,7 @@
 // window. The core decides; this file only does.
 #include "service/ServiceDriver.h"
 
+#include "destinations/DestinationSettings.h"
 #include "events/SongFile.h"
 #include "events/SongSender.h"
 #include "events/SongText.h"
@@ -66,6 +67,8 @@ ServiceDriver::ServiceDriver(const QString& settingsFile, QObject* parent)
     : QObject(parent), m_settingsFile(settingsFile),
       m_eventLog(EventLog::pathForSettings(settingsFile)), m_notifier(new TFileNotification(this)),
       m_wakeTimer(new QTimer(this)) {
+    connect(&m_destinations, &DestinationHub::logLine, this,
+            [this](const QString& line) { log(line); });
     connect(m_notifier, &TFileNotification::OnChanged, this, [this] {
         guarded([this] {
             m_core.fileChanged();
@@ -105,6 +108,12 @@ ServiceDriver::Loaded ServiceDriver::load() const {
     try {
         const TXMLConfig config(m_settingsFile);
         LoadAdaptorSettings(config, settings);
+        // The destinations' own trouble leaves the receiver's deliveries as they are.
+        try {
+            loaded.destinations = LoadDestinations(config);
+        } catch (const std::exception& error) {
+            loaded.destinationsError = QString::fromUtf8(error.what());
+        }
     } catch (const std::exception& error) {
         loaded.error = QStringLiteral("Settings file %1 cannot be read: %2")
                            .arg(file, QString::fromUtf8(error.what()));
@@ -133,6 +142,7 @@ std::optional<int> ServiceDriver::start() {
         return ServiceExit::BadSettings;
     }
     log(QStringLiteral("Settings loaded: ") + loaded.described);
+    takeDestinations(loaded);
     m_fields = *loaded.fields;
     m_core.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::AutoStart, m_fields);
     settle();
@@ -147,6 +157,7 @@ void ServiceDriver::reload() {
         return;
     }
     log(QStringLiteral("Settings loaded: ") + loaded.described);
+    takeDestinations(loaded);
     if (sameFields(*loaded.fields, m_fields))
         return;
     // As the window after the user's change: stop, then start as the auto start does, so the
@@ -159,6 +170,22 @@ void ServiceDriver::reload() {
     m_fields = *loaded.fields;
     m_core.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::AutoStart, m_fields);
     settle();
+}
+
+void ServiceDriver::takeDestinations(const Loaded& loaded) {
+    if (!loaded.destinations) {
+        log(QStringLiteral("Destinations not read: %1%2")
+                .arg(loaded.destinationsError,
+                     m_destinations.destinations().isEmpty()
+                         ? QString()
+                         : QStringLiteral("; the destinations in force stay")));
+        return;
+    }
+    m_destinations.setDestinations(*loaded.destinations);
+    if (!loaded.destinations->isEmpty())
+        log(QStringLiteral("Destinations loaded: %1, %2 on")
+                .arg(loaded.destinations->size())
+                .arg(m_destinations.switchedOn()));
 }
 
 void ServiceDriver::drive() {
@@ -202,6 +229,11 @@ void ServiceDriver::carry(const DeliveryCore::Output& output) {
         song.Title = output.text;
         song.Duration = QStringLiteral("10000");
         song.SongType = QStringLiteral("S");
+        // As in the window: the destinations get a running adaptor's song before the
+        // receiver's request blocks, a start's song once the start has succeeded.
+        m_sentTitle = output.text;
+        if (!output.byCommand)
+            m_destinations.song(output.text);
         m_core.replied(SendSongEvent(m_fields.host, m_fields.port, song, m_timeouts));
         break;
     }
@@ -214,6 +246,7 @@ void ServiceDriver::carry(const DeliveryCore::Output& output) {
         break;
     case Kind::StopWatching:
         m_notifier->FTimer->stop();
+        m_destinations.stop();
         break;
     case Kind::RecheckNextTick:
         m_notifier->ReportNextTickAsChange();
@@ -228,6 +261,9 @@ void ServiceDriver::carry(const DeliveryCore::Output& output) {
             m_wakeTimer->start(output.number);
         break;
     case Kind::ShowRunning:
+        if (!m_sentTitle.isEmpty())
+            m_destinations.song(m_sentTitle);
+        break;
     case Kind::ShowIdle:
     case Kind::Status:
     case Kind::Focus:

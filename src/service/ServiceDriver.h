@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "destinations/DestinationHub.h"
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
@@ -54,7 +55,11 @@ private:
         std::optional<DeliveryCore::Fields> fields;
         QString error;     // why there are none
         QString described; // the settings in words, for the log
+        // The extra destinations; none when they could not be read (destinationsError says why).
+        std::optional<QList<Destination>> destinations;
+        QString destinationsError;
     };
+    void takeDestinations(const Loaded& loaded);
     Loaded load() const;
 
     void drive();
@@ -73,4 +78,6 @@ private:
     QTimer* m_wakeTimer = nullptr;
     bool m_driving = false;
     bool m_finished = false;
+    DestinationHub m_destinations;
+    QString m_sentTitle; // the last title sent, for the destinations once a start succeeds
 };

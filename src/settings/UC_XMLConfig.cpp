@@ -7,6 +7,7 @@
 #include "settings/AtomicFile.h"
 #include "settings/HiddenCredentials.h"
 #include "settings/IntegerText.h"
+#include "settings/OwnerOnlyFile.h"
 #include "settings/SettingsLocation.h"
 #include "settings/XMLDocument.h"
 
@@ -73,7 +74,21 @@ void TXMLConfig::WriteBool(const QString& Section, const QString& Key, bool Valu
     WriteInteger(Section, Key, Value ? 1 : 0);
 }
 
+void TXMLConfig::EraseSection(const QString& Section) {
+    if (FDocument->RemoveSection(Section))
+        FModified = true;
+}
+
+void TXMLConfig::EraseKey(const QString& Section, const QString& Key) {
+    if (FDocument->RemoveAttribute(Section, Key))
+        FModified = true;
+}
+
 void TXMLConfig::Save() {
+    // Before the backup and the write, which both take the file's permissions from it.
+    const bool existed = QFileInfo(FFileName).isFile();
+    if (FOwnerOnly && existed)
+        restrictToOwner(FFileName);
     if (!FModified)
         return;
     const QByteArray bytes = FDocument->SaveToBytes();
@@ -87,7 +102,16 @@ void TXMLConfig::Save() {
         }
     }
     createFolderFor(FFileName);
-    writeFileAtomically(FFileName, bytes);
+    // A new file that holds a secret starts empty and closed, and the write takes its
+    // permissions; should the write fail, the empty file goes again.
+    const bool placeholder = FOwnerOnly && !existed && createOwnerOnlyFile(FFileName);
+    try {
+        writeFileAtomically(FFileName, bytes);
+    } catch (...) {
+        if (placeholder)
+            QFile::remove(FFileName);
+        throw;
+    }
     FModified = false;
 }
 

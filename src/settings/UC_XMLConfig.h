@@ -33,6 +33,16 @@ public:
     void WriteInteger(const QString& Section, const QString& Key, qint32 Value);
     void WriteBool(const QString& Section, const QString& Key, bool Value);
 
+    // Removes the section with all its keys (every element of that name), or one key.
+    void EraseSection(const QString& Section);
+    void EraseKey(const QString& Section, const QString& Key);
+
+    // The file holds a secret: from the next save on it is readable and writable by its owner
+    // only, from the first byte written (a file that exists is restricted even when nothing
+    // changed, so that a save never leaves it open).
+    void SetOwnerOnly() { FOwnerOnly = true; }
+    bool OwnerOnly() const { return FOwnerOnly; }
+
     void Save();
 
     bool Modified() const { return FModified; }
@@ -47,4 +57,5 @@ private:
     QString FFileName;
     std::unique_ptr<TXMLDocument> FDocument;
     bool FBackup = true;
+    bool FOwnerOnly = false;
 };

@@ -583,3 +583,39 @@ void TXMLDocument::SetAttribute(const QString& Section, const QString& Key, cons
     if (attr == nullptr)
         throw std::bad_alloc();
 }
+
+bool TXMLDocument::RemoveSection(const QString& Section) {
+    const QByteArray name = Section.toUtf8();
+    bool removed = false;
+    while (xmlNode* section = FData->section(name)) {
+        // The indent before it and the line break after it, where the store wrote them; text of
+        // anything else stays.
+        for (xmlNode* space : {section->prev, section->next}) {
+            if (space != nullptr && isBlankText(space)) {
+                xmlUnlinkNode(space);
+                xmlFreeNode(space);
+            }
+        }
+        xmlUnlinkNode(section);
+        xmlFreeNode(section);
+        removed = true;
+    }
+    // Only the first line break left: the root as the store found it, empty.
+    xmlNode* root = FData->root();
+    if (removed && root != nullptr && root->children != nullptr && root->children == root->last &&
+        isBlankText(root->children)) {
+        xmlNode* space = root->children;
+        xmlUnlinkNode(space);
+        xmlFreeNode(space);
+    }
+    return removed;
+}
+
+bool TXMLDocument::RemoveAttribute(const QString& Section, const QString& Key) {
+    xmlNode* section = FData->section(Section.toUtf8());
+    xmlAttr* attr = section != nullptr ? Data::attribute(section, Key.toUtf8()) : nullptr;
+    if (attr == nullptr)
+        return false;
+    xmlRemoveProp(attr);
+    return true;
+}

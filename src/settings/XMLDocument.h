@@ -29,6 +29,11 @@ public:
     // Sets that attribute, adding the section element (with its surrounding whitespace) and the
     // attribute when missing. Throws, changing nothing, when a name or the value cannot be stored.
     void SetAttribute(const QString& Section, const QString& Key, const QString& Value);
+    // Removes every section element named Section, with the whitespace SetAttribute put around
+    // it. False when there was none.
+    bool RemoveSection(const QString& Section);
+    // Removes attribute Key of the first section named Section. False when there was none.
+    bool RemoveAttribute(const QString& Section, const QString& Key);
 
     // The whole file's bytes, with no whitespace but what SetAttribute added.
     QByteArray SaveToBytes() const;

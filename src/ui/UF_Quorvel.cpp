@@ -2,6 +2,7 @@
 // The main window as a form: creation, show and close, menus, the port field's key filter.
 #include "ui/UF_Quorvel.h"
 
+#include "ui/DestinationsSummary.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FileNameEdit.h"
 #include "ui/ProgramIcon.h"
@@ -65,6 +66,11 @@ void TFormQuorvel::FormCreate() {
         StatusBar1DrawPanel(canvas, panel, rect);
     };
 
+    FDestinations.setLog(&FEventLog);
+    FDestinationsSummary = new DestinationsSummary(ImageList1, ui->StatusBar1);
+    connect(&FDestinations, &DestinationHub::summaryChanged, this,
+            [this](int on, int failing) { ShowDestinationsSummary(on, failing); });
+
     ui->EditTextFile->setFilter(QStringLiteral("Text Files (*.txt);;All Files (*)"));
 
     // Only typed digits reach the port field: no paste by menu, middle button or drop.
@@ -99,6 +105,12 @@ void TFormQuorvel::FormCreate() {
     connect(ui->EditMessage, &QLineEdit::returnPressed, ui->SpeedButtonSend, &QPushButton::click);
     ui->EditMessage->installEventFilter(this);
     connect(ui->Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
+#ifdef VELUMAR_DESTINATIONS
+    connect(ui->Destinations1, &QAction::triggered, this,
+            [this] { Guarded([this] { Destinations1Click(); }); });
+#else
+    ui->Destinations1->setVisible(false);
+#endif
     connect(ui->Hidewindow1, &QAction::triggered, this,
             [this] { Guarded([this] { Hidewindow1Click(); }); });
     connect(ui->Exit1, &QAction::triggered, this, [this] { Guarded([this] { Exit1Click(); }); });

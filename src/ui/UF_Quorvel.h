@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "destinations/DestinationHub.h"
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
@@ -23,6 +24,7 @@ class QPainter;
 class QSystemTrayIcon;
 class QTimer;
 class TFileNotification;
+class DestinationsSummary;
 
 // The main window: the adaptor's controls, its commands, the status line and the tray icon.
 // Its handlers are spread over files by concern: UF_Quorvel.cpp (the form), UF_QuorvelStatus.cpp,
@@ -84,6 +86,18 @@ public:
     TAdaptorSettings FSettings;
     void LoadSettings();
     void Save1Click();
+
+    // The extra destinations (UF_QuorvelDestinations.cpp): each song the running adaptor sends
+    // goes to them too, from their own thread, before the receiver's blocking request.
+    DestinationHub FDestinations;
+    DestinationsSummary* FDestinationsSummary = nullptr;
+    // The destinations in the settings file could not be read: saving then leaves them as they
+    // are, unless the user has set up the list anew in the dialog.
+    bool FDestinationsUnread = false;
+    void Destinations1Click();
+    void LoadDestinationSettings(const TXMLConfig& Config);
+    void SaveDestinationSettings(TXMLConfig& Config);
+    void ShowDestinationsSummary(int SwitchedOn, int Failing);
 
     // Form.
     void FormCreate();
@@ -147,6 +161,7 @@ private:
     QTimer* FWakeTimer = nullptr;
     QTimer* FBusyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
     bool FDriving = false;
+    QString FSentTitle; // the title of the last send, for the destinations when a start succeeds
     bool FBrowsing = false;
     std::unique_ptr<QMenu> FTrayMenu;
 };

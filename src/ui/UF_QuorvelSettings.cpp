@@ -15,6 +15,7 @@ void TFormQuorvel::LoadSettings() {
     try {
         const TXMLConfig Config(fileName);
         LoadAdaptorSettings(Config, FSettings);
+        LoadDestinationSettings(Config);
     } catch (const std::exception& error) {
         FEventLog.write(
             QStringLiteral("Settings refused: %1: %2")
@@ -47,6 +48,7 @@ void TFormQuorvel::Save1Click() {
     try {
         Config = std::make_unique<TXMLConfig>(fileName);
         SaveAdaptorSettings(*Config, FSettings);
+        SaveDestinationSettings(*Config);
     } catch (const std::exception& error) {
         const QString message =
             QStringLiteral("Settings file \"%1\":\r\n%2")

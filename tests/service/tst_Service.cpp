@@ -159,6 +159,7 @@ class ServiceTest : public QObject {
 
 private slots:
     void deliversTheSongAndEachChange();
+    void carriesTheDestinations();
     void waitsForWhatIsMissing_data();
     void waitsForWhatIsMissing();
     void hangupReloadsTheSettings();
@@ -192,6 +193,49 @@ void ServiceTest::deliversTheSongAndEachChange() {
     const QStringList printed =
         QString::fromUtf8(service.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(printed, events);
+}
+
+// The destinations of the settings file go with the service: another receiver and a text file get
+// each song, and their lines reach the log and the journal with their names.
+void ServiceTest::carriesTheDestinations() {
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    FakeReceiver second;
+    second.answer(OkReply);
+    Station station;
+    const QString rds = station.path(QStringLiteral("rds.txt"));
+    QByteArray xml = settingsXml(receiver.hostText(), receiver.portText(), station.songFile());
+    xml.replace("</Configuration>",
+                "<Destinations List=\"1,2\"/>"
+                "<Destination.1 Name=\"Second\" Enabled=\"1\" Kind=\"EventReceiver\" "
+                "Host=\"http://127.0.0.1\" Port=\"" +
+                    second.portText().toUtf8() +
+                    "\"/>"
+                    "<Destination.2 Name=\"RDS\" Enabled=\"1\" Kind=\"TextFile\" File=\"" +
+                    rds.toUtf8() + "\" Charset=\"UTF-8\"/></Configuration>");
+    station.writeSettings(xml);
+    station.writeSong("Nina Vale - Harbour Lights");
+    QProcess& service = station.startService();
+
+    QVERIFY(station.waitForLog(QStringLiteral("Destinations loaded: 2, 2 on")));
+    QVERIFY(second.waitForRequests(1, WithinMs));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return TestFiles::readFile(rds) == "Nina Vale - Harbour Lights"; }, WithinMs));
+    station.writeSong("The Low Tides - Northern Line");
+    QVERIFY(second.waitForRequests(2, WithinMs));
+    QCOMPARE(titles(second), titles(receiver).mid(0, 2));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return TestFiles::readFile(rds) == "The Low Tides - Northern Line"; }, WithinMs));
+    for (const char* name : {"RDS", "Second"})
+        QVERIFY(station.waitForLog(
+            QString::fromLatin1(name) +
+            QStringLiteral(": Song \"The Low Tides - Northern Line\": Delivered")));
+
+    sendSignal(service, SIGTERM);
+    QVERIFY(endsWith(service, 0));
+    const QString printed = QString::fromUtf8(service.readAllStandardError());
+    QVERIFY(printed.contains(
+        QStringLiteral("Second: Song \"The Low Tides - Northern Line\": Delivered")));
 }
 
 void ServiceTest::waitsForWhatIsMissing_data() {

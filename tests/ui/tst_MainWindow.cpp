@@ -173,12 +173,21 @@ void MainWindowTest::mainMenu() {
 
     QStringList file;
     for (QAction* action : menus[0]->menu()->actions()) {
+        if (!action->isVisible())
+            continue; // not offered by this build
         file << (action->isSeparator()
                      ? QStringLiteral("-")
                      : action->text() + QLatin1Char('|') + action->shortcut().toString());
     }
+    // The destinations' entry comes after Save Settings, where the build has them; the others
+    // keep order and shortcuts.
+#ifdef VELUMAR_DESTINATIONS
+    QCOMPARE(file, (QStringList{"&Save Settings|Ctrl+S", "&Destinations...|", "-",
+                                "&Hide window|Ctrl+H", "&Exit|Alt+F4"}));
+#else
     QCOMPARE(file,
              (QStringList{"&Save Settings|Ctrl+S", "-", "&Hide window|Ctrl+H", "&Exit|Alt+F4"}));
+#endif
     QCOMPARE(menus[1]->menu()->actions().size(), 1);
     QCOMPARE(menus[1]->menu()->actions()[0]->text(), QStringLiteral("&About..."));
 }

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "destinations/Destination.h"
+
+#include <QByteArray>
+#include <QString>
+
+// What goes out to one destination for one title, without a socket: a GET with its URL and
+// credentials, the window receiver's own request to another host, or a file's bytes.
+struct DestinationRequest {
+    enum class Kind {
+        Invalid,  // the setup cannot make a request: `error` says why; nothing is sent
+        HttpGet,  // GET `url` through Qt's client, with HTTP Basic when `user` is set
+        RawEvent, // the window receiver's request: `rawUrl` through buildHttpRequest
+        File,     // `bytes` replace the file at `filePath`
+    };
+    Kind kind = Kind::Invalid;
+    QString error;
+
+    // HttpGet: fully percent-encoded, for QUrl::fromEncoded in strict mode; escapes the template
+    // wrote itself in their normal form ("%7e" as "~", "%2f" as "%2F"), as Qt's client sends them.
+    QByteArray url;
+    QByteArray shownUrl; // HttpGet: `url` with a password it carries as "***"; empty: `url`
+    QString user;
+    QString password;
+    QString rawUrl; // RawEvent
+
+    QString filePath; // File
+    QByteArray bytes;
+
+    // Where it goes, for the log: no password, neither in the address nor in a "pass=" value.
+    QString target() const;
+};
+
+// The artist and the song of a title, split at the first separator; without one the artist is
+// empty and the song is the whole title.
+struct ArtistAndSong {
+    QString artist;
+    QString song;
+};
+ArtistAndSong splitTitle(const QString& title, const QString& separator);
+
+// A value for a URL's query: its bytes in the charset, every byte but A-Z a-z 0-9 - . _ ~
+// percent-encoded with upper-case digits.
+QByteArray encodeQueryValue(const QString& value, DestinationCharset charset);
+
+DestinationRequest buildDestinationRequest(const Destination& destination, const QString& title);
+
+// A text for the log with every "pass=" value of a query shown as "***".
+QString withoutPassValues(const QString& text);

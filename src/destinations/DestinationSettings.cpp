@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "destinations/DestinationSettings.h"
+
+#include "destinations/SecretStore.h"
+#include "settings/UC_XMLConfig.h"
+
+#include <QSet>
+
+#include <stdexcept>
+
+namespace {
+
+const QString ListSection = QStringLiteral("Destinations");
+const QString ListKey = QStringLiteral("List");
+
+// Kinds and charsets are stored as words, so that a new kind or a reordered enum never changes
+// what an older file means.
+const struct {
+    DestinationKind kind;
+    QString word;
+} KindWords[] = {
+    {DestinationKind::EventReceiver, QStringLiteral("EventReceiver")},
+    {DestinationKind::HttpTemplate, QStringLiteral("HttpGet")},
+    {DestinationKind::Icecast, QStringLiteral("Icecast")},
+    {DestinationKind::Shoutcast1, QStringLiteral("Shoutcast1")},
+    {DestinationKind::Shoutcast2, QStringLiteral("Shoutcast2")},
+    {DestinationKind::TextFile, QStringLiteral("TextFile")},
+};
+
+const struct {
+    DestinationCharset charset;
+    QString word;
+} CharsetWords[] = {
+    {DestinationCharset::Utf8, QStringLiteral("UTF-8")},
+    {DestinationCharset::Ansi, QStringLiteral("ANSI")},
+};
+
+QString sectionOf(const QString& id) {
+    return QStringLiteral("Destination.") + id;
+}
+
+// An id names a section and sits in a comma-separated list: letters, digits, '-', '_' and '.'.
+bool validId(const QString& id) {
+    if (id.isEmpty())
+        return false;
+    for (const QChar c : id) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                        (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+QStringList listedIds(const TXMLConfig& Config) {
+    QStringList ids;
+    const QStringList items = Config.ReadString(ListSection, ListKey, QString()).split(u',');
+    for (const QString& item : items) {
+        const QString id = item.trimmed();
+        if (!id.isEmpty())
+            ids << id;
+    }
+    return ids;
+}
+
+void checkIds(const QStringList& ids) {
+    QSet<QString> seen;
+    for (const QString& id : ids) {
+        if (!validId(id))
+            fail(QStringLiteral("\"%1\" is not a valid destination id").arg(id));
+        if (seen.contains(id))
+            fail(QStringLiteral("The destination id \"%1\" is used twice").arg(id));
+        seen.insert(id);
+    }
+}
+
+// A conversion error of the store, told with the destination it concerns.
+template <typename Read> auto readOf(const QString& id, const QString& key, Read read) {
+    try {
+        return read();
+    } catch (const std::runtime_error& error) {
+        fail(
+            QStringLiteral("Destination %1, %2: %3").arg(id, key, QString::fromUtf8(error.what())));
+    }
+}
+
+bool usesPassword(DestinationKind kind) {
+    return kind != DestinationKind::EventReceiver && kind != DestinationKind::TextFile;
+}
+
+Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& Secrets) {
+    const QString section = sectionOf(id);
+    auto text = [&](const QString& key, const QString& fallback = QString()) {
+        return Config.ReadString(section, key, fallback);
+    };
+    Destination d;
+    d.id = id;
+    d.name = text(QStringLiteral("Name"));
+    d.enabled = readOf(id, QStringLiteral("Enabled"),
+                       [&] { return Config.ReadBool(section, QStringLiteral("Enabled"), true); });
+
+    const QString kind = text(QStringLiteral("Kind"));
+    bool known = false;
+    for (const auto& k : KindWords) {
+        if (k.word == kind) {
+            d.kind = k.kind;
+            known = true;
+        }
+    }
+    if (!known)
+        fail(QStringLiteral("Destination %1: \"%2\" is not a kind of destination").arg(id, kind));
+
+    d.host = text(QStringLiteral("Host"));
+    d.port = text(QStringLiteral("Port"));
+    d.url = text(QStringLiteral("Url"));
+    d.mount = text(QStringLiteral("Mount"));
+    d.streamId = readOf(id, QStringLiteral("StreamId"),
+                        [&] { return Config.ReadInteger(section, QStringLiteral("StreamId"), 1); });
+    if (d.streamId < 1)
+        fail(QStringLiteral("Destination %1: the stream id %2 is not 1 or more")
+                 .arg(id)
+                 .arg(d.streamId));
+    d.user = text(QStringLiteral("User"));
+
+    const QString charset = text(QStringLiteral("Charset"), CharsetWords[0].word);
+    known = false;
+    for (const auto& c : CharsetWords) {
+        if (c.word == charset) {
+            d.charset = c.charset;
+            known = true;
+        }
+    }
+    if (!known)
+        fail(QStringLiteral("Destination %1: \"%2\" is not a charset").arg(id, charset));
+
+    // Nothing splits at an empty separator: the default stands for it.
+    d.separator = text(QStringLiteral("Separator"));
+    if (d.separator.isEmpty())
+        d.separator = Destination().separator;
+    d.filePath = text(QStringLiteral("File"));
+    d.caFile = text(QStringLiteral("CaFile"));
+    // Only kinds that send a password ask the keychain, so a station with none never loads it.
+    if (usesPassword(d.kind))
+        d.password = LoadPassword(Config, section, id, Secrets);
+    return d;
+}
+
+void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
+    const QString section = sectionOf(d.id);
+    Config.WriteString(section, QStringLiteral("Name"), d.name);
+    Config.WriteBool(section, QStringLiteral("Enabled"), d.enabled);
+    for (const auto& k : KindWords) {
+        if (k.kind == d.kind)
+            Config.WriteString(section, QStringLiteral("Kind"), k.word);
+    }
+    Config.WriteString(section, QStringLiteral("Host"), d.host);
+    Config.WriteString(section, QStringLiteral("Port"), d.port);
+    Config.WriteString(section, QStringLiteral("Url"), d.url);
+    Config.WriteString(section, QStringLiteral("Mount"), d.mount);
+    Config.WriteInteger(section, QStringLiteral("StreamId"), d.streamId);
+    Config.WriteString(section, QStringLiteral("User"), d.user);
+    for (const auto& c : CharsetWords) {
+        if (c.charset == d.charset)
+            Config.WriteString(section, QStringLiteral("Charset"), c.word);
+    }
+    Config.WriteString(section, QStringLiteral("Separator"), d.separator);
+    Config.WriteString(section, QStringLiteral("File"), d.filePath);
+    Config.WriteString(section, QStringLiteral("CaFile"), d.caFile);
+    if (usesPassword(d.kind))
+        SavePassword(Config, section, d.id, d.password, Secrets);
+    else
+        Config.EraseKey(section, QStringLiteral("Password"));
+}
+
+} // namespace
+
+QList<Destination> LoadDestinations(const TXMLConfig& Config) {
+    KeychainBackend keychain;
+    return LoadDestinations(Config, keychain);
+}
+
+void SaveDestinations(TXMLConfig& Config, const QList<Destination>& destinations) {
+    KeychainBackend keychain;
+    SaveDestinations(Config, destinations, keychain);
+}
+
+QList<Destination> LoadDestinations(const TXMLConfig& Config, SecretBackend& Secrets) {
+    const QStringList ids = listedIds(Config);
+    checkIds(ids);
+    QList<Destination> destinations;
+    for (const QString& id : ids)
+        destinations << loadOne(Config, id, Secrets);
+    return destinations;
+}
+
+void SaveDestinations(TXMLConfig& Config, const QList<Destination>& destinations,
+                      SecretBackend& Secrets) {
+    QStringList ids;
+    for (const Destination& d : destinations)
+        ids << d.id;
+    checkIds(ids); // before anything changes
+
+    const QStringList before = listedIds(Config);
+    if (ids.isEmpty())
+        Config.EraseSection(ListSection); // a station without destinations keeps no trace of them
+    else
+        Config.WriteString(ListSection, ListKey, ids.join(u','));
+    for (const Destination& d : destinations)
+        saveOne(Config, d, Secrets);
+    for (const QString& id : before) {
+        if (ids.contains(id) || !validId(id))
+            continue;
+        Config.EraseSection(sectionOf(id));
+        ErasePassword(Config, id, Secrets);
+    }
+}

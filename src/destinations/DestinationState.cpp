@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "destinations/DestinationState.h"
+
+#include <utility>
+
+namespace {
+
+QString inSeconds(int ms) {
+    return ms % 1000 == 0 ? QStringLiteral("%1 s").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
+}
+
+QString quoted(const QString& title) {
+    return u'"' + title + u'"';
+}
+
+const QString NewerTitle = QStringLiteral("a newer title replaced it");
+
+} // namespace
+
+// ---- inputs ----
+
+void DestinationState::title(const QString& text, bool force) {
+    m_stopped = false;
+    if (!force && heading() == text) {
+        // On its way already, or taken: a failure since (a Test's, a request's cut short by a
+        // stop) no longer concerns the song on the air.
+        if (!m_waiting && !m_underWay)
+            settle(text);
+        return;
+    }
+    // What waited is stale now: the newest title replaces it, whatever it was.
+    if (m_waiting)
+        dropWaiting(m_waiting->title != text ? NewerTitle : QString());
+    if (m_underWay) {
+        if (force || m_underWay->title != text)
+            m_waiting = Waiting{text, force, 0};
+        return;
+    }
+    if (!force && m_taken == text) {
+        settle(text); // a retry gave way to the title the destination holds
+        return;
+    }
+    send(text, force, 0);
+}
+
+void DestinationState::replied(const Outcome& outcome) {
+    if (!m_underWay)
+        return; // no request is under way: nothing to answer
+    const UnderWay done = *std::exchange(m_underWay, std::nullopt);
+
+    QString line = QStringLiteral("Song ") + quoted(done.title);
+    if (done.retry > 0)
+        line += QStringLiteral(", retry %1").arg(done.retry);
+    line += QStringLiteral(": ");
+    using State = DestinationResult::State;
+    switch (outcome.kind) {
+    case Outcome::Kind::Delivered:
+        m_taken = done.title;
+        m_failure.clear();
+        emitOut(Output::Kind::Log,
+                line + (outcome.text.isEmpty() ? QStringLiteral("delivered") : outcome.text));
+        setResult(State::Delivered,
+                  outcome.text.isEmpty() ? QStringLiteral("Delivered") : outcome.text, done.title);
+        break;
+    case Outcome::Kind::Retry:
+        m_failure = outcome.text.isEmpty() ? QStringLiteral("Failed") : outcome.text;
+        if (m_waiting || m_stopped) {
+            emitOut(Output::Kind::Log, line + m_failure);
+            if (m_waiting && m_waiting->title != done.title)
+                emitOut(Output::Kind::Log,
+                        QStringLiteral("Retry of %1 given up: ").arg(quoted(done.title)) +
+                            NewerTitle);
+            setResult(State::Failing, m_failure, done.title);
+        } else {
+            // Nothing newer to send: the same title again, after the schedule's wait.
+            const int retry = done.retry + 1;
+            const QString next =
+                QStringLiteral(", next try in ") + inSeconds(m_schedule.delayMs(retry));
+            emitOut(Output::Kind::Log, line + m_failure + next);
+            m_waiting = Waiting{done.title, done.forced, retry};
+            m_wakeArmed = true;
+            emitOut(Output::Kind::Wake, QString(), m_schedule.delayMs(retry));
+            setResult(State::Failing, m_failure + next, done.title);
+        }
+        break;
+    case Outcome::Kind::Fail:
+        // Refused for its setup: trying the same again would only be refused again.
+        m_failure = outcome.text.isEmpty() ? QStringLiteral("Failed") : outcome.text;
+        emitOut(Output::Kind::Log, line + m_failure + QStringLiteral(", not tried again"));
+        setResult(State::Error, m_failure, done.title);
+        break;
+    }
+    // What waited behind the request goes out now, whatever its outcome.
+    if (m_waiting && m_waiting->retry == 0)
+        sendWaiting();
+}
+
+void DestinationState::wake() {
+    if (!m_wakeArmed)
+        return; // a wake-up from before the retry was given up
+    m_wakeArmed = false;
+    if (!m_waiting || m_underWay)
+        return;
+    sendWaiting();
+}
+
+void DestinationState::stop() {
+    m_stopped = true;
+    if (m_waiting && m_waiting->retry > 0)
+        setResult(m_result.state, m_failure, m_waiting->title); // no next try to announce
+    if (m_waiting)
+        dropWaiting(QStringLiteral("stopped"));
+}
+
+std::optional<DestinationState::Output> DestinationState::next() {
+    if (m_out.empty())
+        return std::nullopt;
+    Output out = std::move(m_out.front());
+    m_out.pop_front();
+    return out;
+}
+
+// ---- decisions ----
+
+std::optional<QString> DestinationState::heading() const {
+    if (m_waiting)
+        return m_waiting->title;
+    if (m_underWay)
+        return m_underWay->title;
+    return m_taken;
+}
+
+void DestinationState::sendWaiting() {
+    const Waiting waiting = *std::exchange(m_waiting, std::nullopt);
+    disarmWake();
+    if (!waiting.forced && waiting.retry == 0 && m_taken == waiting.title) {
+        settle(waiting.title); // the request in front of it failed; the destination holds this one
+        return;
+    }
+    send(waiting.title, waiting.forced, waiting.retry);
+}
+
+void DestinationState::send(const QString& title, bool forced, int retry) {
+    m_underWay = UnderWay{title, forced, retry};
+    emitOut(Output::Kind::Send, title, retry);
+    using State = DestinationResult::State;
+    // A destination in trouble stays shown in trouble until a request ends well.
+    if (m_result.state == State::Failing || m_result.state == State::Error) {
+        setResult(m_result.state,
+                  retry > 0 ? QStringLiteral("%1, retry %2 under way").arg(m_failure).arg(retry)
+                            : m_failure + QStringLiteral(", sending again"),
+                  title);
+    } else {
+        setResult(State::Sending, QStringLiteral("Sending"), title);
+    }
+}
+
+void DestinationState::settle(const QString& title) {
+    // The song on the air is the one the destination took: a passing failure of a title that
+    // came in between is over. A refusal for the setup stays shown until a request ends well.
+    if (m_result.state != DestinationResult::State::Failing)
+        return;
+    m_failure.clear();
+    setResult(DestinationResult::State::Delivered, QStringLiteral("Delivered"), title);
+}
+
+void DestinationState::dropWaiting(const QString& why) {
+    if (m_waiting->retry > 0 && !why.isEmpty())
+        emitOut(Output::Kind::Log,
+                QStringLiteral("Retry of %1 given up: ").arg(quoted(m_waiting->title)) + why);
+    m_waiting.reset();
+    disarmWake();
+}
+
+void DestinationState::disarmWake() {
+    if (!std::exchange(m_wakeArmed, false))
+        return;
+    emitOut(Output::Kind::Wake, QString(), -1);
+}
+
+void DestinationState::setResult(DestinationResult::State state, const QString& text,
+                                 const QString& title) {
+    const DestinationResult result{state, text, title};
+    if (result == m_result)
+        return;
+    m_result = result;
+    Output out{Output::Kind::Result, QString(), 0, result};
+    m_out.push_back(std::move(out));
+}
+
+void DestinationState::emitOut(Output::Kind kind, const QString& text, int number) {
+    m_out.push_back({kind, text, number, DestinationResult()});
+}

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "destinations/DestinationHub.h"
+
+#include <QTest>
+#include <QtNetwork/qtnetworkglobal.h>
+
+#if QT_CONFIG(ssl)
+
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// An HTTPS receiver on loopback with a certificate made for the test: it records each
+// request's head and answers "OK".
+class HttpsReceiver : public QObject {
+public:
+    bool listen(const QString& certificate, const QString& key) {
+        QFile certificateFile(certificate), keyFile(key);
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            return false;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(&certificateFile));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+        m_server.setSslConfiguration(tls);
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    m_buffer += socket->readAll();
+                    if (!m_buffer.contains("\r\n\r\n"))
+                        return;
+                    requests += m_buffer;
+                    m_buffer.clear();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close"
+                                  "\r\n\r\nOK");
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QList<QByteArray> requests;
+
+private:
+    QSslServer m_server;
+    QByteArray m_buffer;
+};
+
+} // namespace
+
+class TestDestinationHttps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void trustedAuthorityDelivers();
+    void certificateErrorIsNamedAndNothingIsSent();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_certificate;
+    QString m_key;
+    std::unique_ptr<HttpsReceiver> m_receiver;
+};
+
+void TestDestinationHttps::initTestCase() {
+    if (!QSslSocket::supportsSsl())
+        QSKIP("this Qt has no TLS back-end");
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (openssl.isEmpty())
+        QSKIP("openssl is not installed (scripts/deps installs it)");
+    m_certificate = m_folder.filePath("certificate.pem");
+    m_key = m_folder.filePath("key.pem");
+    QProcess make;
+    make.setProcessChannelMode(QProcess::MergedChannels);
+    make.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                         m_key, "-out", m_certificate});
+    QVERIFY(make.waitForFinished(60000));
+    QVERIFY2(make.exitCode() == 0, make.readAll().constData());
+    m_receiver = std::make_unique<HttpsReceiver>();
+    QVERIFY(m_receiver->listen(m_certificate, m_key));
+}
+
+Destination httpsTemplate(quint16 port) {
+    Destination d;
+    d.id = "tls";
+    d.name = "Website";
+    d.kind = DestinationKind::HttpTemplate;
+    d.url = QStringLiteral("https://127.0.0.1:%1/np?t={title}").arg(port);
+    return d;
+}
+
+void TestDestinationHttps::trustedAuthorityDelivers() {
+    m_receiver->requests.clear();
+    Destination d = httpsTemplate(m_receiver->port());
+    d.caFile = m_certificate;
+    DestinationHub hub;
+    hub.setDestinations({d});
+    hub.song(QStringLiteral("Café"));
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Delivered, 10000);
+    QCOMPARE(m_receiver->requests.size(), 1);
+    QVERIFY(m_receiver->requests.at(0).startsWith("GET /np?t=Caf%C3%A9 HTTP/1.1\r\n"));
+}
+
+void TestDestinationHttps::certificateErrorIsNamedAndNothingIsSent() {
+    m_receiver->requests.clear();
+    DestinationHub hub;
+    hub.setDestinations({httpsTemplate(m_receiver->port())});
+    hub.song(QStringLiteral("Café"));
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Error, 10000);
+    const QString text = hub.result("tls").text;
+    QVERIFY2(text.startsWith("Certificate error: ") && text.contains("self-signed"),
+             qPrintable(text));
+    QTest::qWait(200);
+    QVERIFY(m_receiver->requests.isEmpty());
+    QCOMPARE(hub.failing(), 1);
+}
+
+#else
+// A Qt built without TLS (the Windows tool chain's first recipe) has no HTTPS to test.
+class TestDestinationHttps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QSKIP("this Qt was built without TLS"); }
+};
+#endif
+
+QTEST_GUILESS_MAIN(TestDestinationHttps)
+#include "tst_DestinationHttps.moc"

@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One destination's decisions without a thread or a socket: scripted orders of events written out,
+// then thousands of random ones checked after every step for what must always hold. A failing
+// random run prints its seed and the steps that led there.
+#include "destinations/DestinationState.h"
+
+#include <QtTest>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+using Out = DestinationState::Output;
+using Outcome = DestinationState::Outcome;
+using State = DestinationResult::State;
+
+const RetrySchedule Schedule({10000, 20000, 40000, 60000});
+
+QString stateName(State state) {
+    switch (state) {
+    case State::Idle:
+        break;
+    case State::Sending:
+        return QStringLiteral("Sending");
+    case State::Delivered:
+        return QStringLiteral("Delivered");
+    case State::Failing:
+        return QStringLiteral("Failing");
+    case State::Error:
+        return QStringLiteral("Error");
+    }
+    return QStringLiteral("Idle");
+}
+
+QString shown(const DestinationResult& result) {
+    return QStringLiteral("%1: %2 [%3]").arg(stateName(result.state), result.text, result.title);
+}
+
+// Runs a script of steps ("title A", "force A", "ok", "retry <text>", "fail <text>", "wake",
+// "stop") and writes down what comes out, results left aside: "send A", "send A #2",
+// "log <line>", "wake <ms>".
+QStringList run(DestinationState& state, const QStringList& steps) {
+    QStringList outputs;
+    for (const QString& step : steps) {
+        const QString word = step.section(u' ', 0, 0);
+        const QString rest = step.section(u' ', 1);
+        if (word == "title")
+            state.title(rest);
+        else if (word == "force")
+            state.title(rest, true);
+        else if (word == "ok")
+            state.replied({Outcome::Kind::Delivered, rest});
+        else if (word == "retry")
+            state.replied({Outcome::Kind::Retry, rest});
+        else if (word == "fail")
+            state.replied({Outcome::Kind::Fail, rest});
+        else if (word == "wake")
+            state.wake();
+        else if (word == "stop")
+            state.stop();
+        else
+            qFatal("unknown step %s", qPrintable(step));
+        while (const std::optional<Out> out = state.next()) {
+            switch (out->kind) {
+            case Out::Kind::Send:
+                outputs << (out->number > 0
+                                ? QStringLiteral("send %1 #%2").arg(out->text).arg(out->number)
+                                : QStringLiteral("send ") + out->text);
+                break;
+            case Out::Kind::Log:
+                outputs << QStringLiteral("log ") + out->text;
+                break;
+            case Out::Kind::Wake:
+                outputs << QStringLiteral("wake %1").arg(out->number);
+                break;
+            case Out::Kind::Result:
+                break;
+            }
+        }
+    }
+    return outputs;
+}
+
+} // namespace
+
+class DestinationStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scripted_data();
+    void scripted();
+    void resultsAsTheyChange();
+    void randomOrdersOfEvents();
+};
+
+void DestinationStateTest::scripted_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("a title goes out and is delivered")
+        << QStringList{"title A", "ok"} << QStringList{"send A", "log Song \"A\": delivered"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("a title the destination took is not sent again")
+        << QStringList{"title A", "ok HTTP 200", "title A"}
+        << QStringList{"send A", "log Song \"A\": HTTP 200"} << "Delivered: HTTP 200 [A]";
+    QTest::newRow("the Test sends a title taken already")
+        << QStringList{"title A", "ok", "force A", "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered", "send A", "log Song \"A\": delivered"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("a retry after the wait, then delivered")
+        << QStringList{"title A", "retry Connection refused", "wake", "ok"}
+        << QStringList{"send A", "log Song \"A\": Connection refused, next try in 10 s",
+                       "wake 10000", "send A #1", "log Song \"A\", retry 1: delivered"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("the waits grow and the last repeats")
+        << QStringList{"title A", "retry x", "wake",    "retry x", "wake",
+                       "retry x", "wake",    "retry x", "wake",    "retry x"}
+        << QStringList{"send A",    "log Song \"A\": x, next try in 10 s",          "wake 10000",
+                       "send A #1", "log Song \"A\", retry 1: x, next try in 20 s", "wake 20000",
+                       "send A #2", "log Song \"A\", retry 2: x, next try in 40 s", "wake 40000",
+                       "send A #3", "log Song \"A\", retry 3: x, next try in 60 s", "wake 60000",
+                       "send A #4", "log Song \"A\", retry 4: x, next try in 60 s", "wake 60000"}
+        << "Failing: x, next try in 60 s [A]";
+    QTest::newRow("a new title replaces one waiting for its retry")
+        << QStringList{"title A", "retry Timed out", "title B", "wake", "ok"}
+        << QStringList{"send A",
+                       "log Song \"A\": Timed out, next try in 10 s",
+                       "wake 10000",
+                       "log Retry of \"A\" given up: a newer title replaced it",
+                       "wake -1",
+                       "send B",
+                       "log Song \"B\": delivered"}
+        << "Delivered: Delivered [B]";
+    QTest::newRow("the same title again keeps its retry's wait")
+        << QStringList{"title A", "retry x", "title A"}
+        << QStringList{"send A", "log Song \"A\": x, next try in 10 s", "wake 10000"}
+        << "Failing: x, next try in 10 s [A]";
+    QTest::newRow("the Test of a title waiting for its retry goes out now")
+        << QStringList{"title A", "retry x", "force A", "ok"}
+        << QStringList{"send A",     "log Song \"A\": x, next try in 10 s",
+                       "wake 10000", "wake -1",
+                       "send A",     "log Song \"A\": delivered"}
+        << "Delivered: Delivered [A]";
+    for (const QString& end :
+         {QStringLiteral("ok"), QStringLiteral("retry x"), QStringLiteral("fail x")}) {
+        QStringList outputs{"send A"};
+        outputs << (end == "ok"        ? "log Song \"A\": delivered"
+                    : end == "retry x" ? "log Song \"A\": x"
+                                       : "log Song \"A\": x, not tried again");
+        if (end == "retry x")
+            outputs << "log Retry of \"A\" given up: a newer title replaced it";
+        outputs << "send C";
+        QTest::addRow("behind a request that ends with \"%s\", only the newest goes out",
+                      qPrintable(end))
+            << QStringList{"title A", "title B", "title C", end} << outputs
+            << (end == "fail x"    ? "Error: x, sending again [C]"
+                : end == "retry x" ? "Failing: x, sending again [C]"
+                                   : "Sending: Sending [C]");
+    }
+    QTest::newRow("a title back to the one taken, while another fails, is not sent")
+        << QStringList{"title A", "ok", "title B", "title A", "retry x"}
+        << QStringList{"send A", "log Song \"A\": delivered", "send B", "log Song \"B\": x",
+                       "log Retry of \"B\" given up: a newer title replaced it"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("a title back to the one under way drops what waited")
+        << QStringList{"title A", "title B", "title A", "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered"} << "Delivered: Delivered [A]";
+    QTest::newRow("a refusal for the setup is not tried again")
+        << QStringList{"title A", "fail 401 Unauthorized", "wake", "title B"}
+        << QStringList{"send A", "log Song \"A\": 401 Unauthorized, not tried again", "send B"}
+        << "Error: 401 Unauthorized, sending again [B]";
+    QTest::newRow("a title that failed for its setup goes out again when it comes again")
+        << QStringList{"title A", "fail x", "title A", "ok"}
+        << QStringList{"send A", "log Song \"A\": x, not tried again", "send A",
+                       "log Song \"A\": delivered"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("stop drops the retry and its wake-up")
+        << QStringList{"title A", "retry x", "stop", "wake"}
+        << QStringList{"send A", "log Song \"A\": x, next try in 10 s", "wake 10000",
+                       "log Retry of \"A\" given up: stopped", "wake -1"}
+        << "Failing: x [A]";
+    QTest::newRow("stop drops the title behind the request; its end is not retried")
+        << QStringList{"title A", "title B", "stop", "retry x", "wake"}
+        << QStringList{"send A", "log Song \"A\": x"} << "Failing: x [A]";
+    QTest::newRow("after a stop, the song on the air goes out again")
+        << QStringList{"title A", "retry x", "stop", "title A", "ok"}
+        << QStringList{"send A",
+                       "log Song \"A\": x, next try in 10 s",
+                       "wake 10000",
+                       "log Retry of \"A\" given up: stopped",
+                       "wake -1",
+                       "send A",
+                       "log Song \"A\": delivered"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("a reply or a wake-up with nothing under way changes nothing")
+        << QStringList{"ok", "retry x", "wake", "stop"} << QStringList{} << "Idle:  []";
+}
+
+void DestinationStateTest::scripted() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, outputs);
+    QFETCH(QString, result);
+    DestinationState state(Schedule);
+    QCOMPARE(run(state, steps), outputs);
+    QCOMPARE(shown(state.result()), result);
+}
+
+// What the dialog and the status bar are told, in order: one report per change.
+void DestinationStateTest::resultsAsTheyChange() {
+    DestinationState state(Schedule);
+    QStringList results;
+    auto collect = [&] {
+        while (const std::optional<Out> out = state.next()) {
+            if (out->kind == Out::Kind::Result) {
+                QCOMPARE(out->result, state.result());
+                results << shown(out->result);
+            }
+        }
+    };
+    state.title("A");
+    collect();
+    state.replied({Outcome::Kind::Retry, "Connection refused"});
+    collect();
+    state.wake();
+    collect();
+    state.replied({Outcome::Kind::Delivered, {}});
+    collect();
+    state.title("B");
+    collect();
+    state.replied({Outcome::Kind::Delivered, {}});
+    collect();
+    QCOMPARE(results, (QStringList{
+                          "Sending: Sending [A]",
+                          "Failing: Connection refused, next try in 10 s [A]",
+                          // still in trouble until a request ends well
+                          "Failing: Connection refused, retry 1 under way [A]",
+                          "Delivered: Delivered [A]",
+                          "Sending: Sending [B]",
+                          "Delivered: Delivered [B]",
+                      }));
+}
+
+namespace {
+
+// Everything around one destination: titles coming in, the peer answering, the timer firing. It
+// checks after each step what must always hold.
+class World {
+public:
+    DestinationState state{Schedule};
+
+    std::optional<QString> newest; // the newest title given
+    // What a Test allows: a send of a title the peer took already. A Test asks for one send of
+    // its title (a newer title or a stop takes that back), and that send's retries.
+    std::optional<QString> testAsked;
+    bool outstandingForced = false;
+    bool retryForced = false;
+    bool stopped = false;    // stopped since the newest title came
+    bool refused = false;    // the newest title's request was refused for the setup
+    bool errorShown = false; // the last request was refused for the setup
+
+    std::optional<QString> outstanding; // the request under way
+    int outstandingRetry = 0;
+    std::optional<QString> shows; // what the peer took last
+    bool wakeArmed = false;
+    int replies = 0;
+    int requestLogs = 0;
+    struct Ended {
+        QString title;
+        int retry = -1;
+        Outcome::Kind kind = Outcome::Kind::Delivered;
+    } lastEnded;
+
+    DestinationResult lastResult;
+
+    QString broken;
+    QStringList steps;
+
+    void title(const QString& text, bool force) {
+        step(QStringLiteral("%1 \"%2\"").arg(force ? "Test" : "title", text));
+        if (force)
+            testAsked = text;
+        else if (testAsked != text)
+            testAsked.reset();
+        newest = text;
+        stopped = false;
+        refused = false;
+        state.title(text, force);
+        drain(false);
+    }
+    void reply(Outcome::Kind kind) {
+        static const char* const names[] = {"delivered", "retry", "fail"};
+        step(QStringLiteral("reply: %1").arg(names[int(kind)]));
+        if (kind == Outcome::Kind::Delivered)
+            shows = outstanding;
+        retryForced = outstandingForced;
+        errorShown = kind == Outcome::Kind::Fail;
+        if (kind == Outcome::Kind::Fail && outstanding == newest)
+            refused = true;
+        lastEnded = {*outstanding, outstandingRetry, kind};
+        outstanding.reset();
+        ++replies;
+        state.replied({kind, QStringLiteral("how")});
+        drain(false);
+    }
+    void fire() {
+        step(QStringLiteral("wake-up"));
+        wakeArmed = false;
+        state.wake();
+        drain(true);
+    }
+    void stop() {
+        step(QStringLiteral("stop"));
+        stopped = true;
+        testAsked.reset();
+        state.stop();
+        drain(false);
+    }
+
+    void check(bool ok, const char* rule) {
+        if (!ok && broken.isEmpty())
+            broken = QStringLiteral("after step %1: %2").arg(steps.size()).arg(QLatin1String(rule));
+    }
+
+private:
+    void step(const QString& what) { steps << what; }
+
+    void drain(bool woken) {
+        bool sent = false;
+        while (const std::optional<Out> out = state.next()) {
+            switch (out->kind) {
+            case Out::Kind::Send:
+                sent = true;
+                check(!outstanding, "two requests under way");
+                check(out->text == newest, "a title went out that is not the newest");
+                outstandingForced = out->number > 0
+                                        ? retryForced
+                                        : std::exchange(testAsked, std::nullopt) == out->text;
+                check(out->text != shows || outstandingForced,
+                      "a title the destination took went out again");
+                if (out->number > 0)
+                    check(lastEnded.kind == Outcome::Kind::Retry && lastEnded.title == out->text &&
+                              lastEnded.retry == out->number - 1,
+                          "a retry's number does not follow the request it repeats");
+                check(!stopped, "a title went out after a stop");
+                outstanding = out->text;
+                outstandingRetry = out->number;
+                break;
+            case Out::Kind::Wake:
+                if (out->number < 0) {
+                    check(wakeArmed, "a wake-up cancelled that was not asked for");
+                    wakeArmed = false;
+                } else {
+                    check(!wakeArmed, "a wake-up asked for twice");
+                    check(out->number == Schedule.delayMs(lastEnded.retry + 1),
+                          "a retry's wait is not the schedule's");
+                    wakeArmed = true;
+                }
+                break;
+            case Out::Kind::Log:
+                if (out->text.startsWith(QStringLiteral("Song \"")))
+                    ++requestLogs;
+                break;
+            case Out::Kind::Result:
+                lastResult = out->result;
+                break;
+            }
+        }
+        check(lastResult == state.result(), "the last result told is not the one kept");
+        if (woken)
+            check(sent, "a wake-up came with no title waiting for it");
+        check(requestLogs == replies, "not one log line per request's end");
+        check(!(wakeArmed && outstanding), "a wake-up armed while a request is under way");
+        check(!wakeArmed || state.result().state == State::Failing,
+              "a retry waits, and the result does not say Failing");
+        if (outstanding) {
+            check(state.result().title == *outstanding, "the result is not about the title sent");
+            check(state.result().state != State::Delivered && state.result().state != State::Idle,
+                  "the result shows no request under way");
+        }
+    }
+};
+
+} // namespace
+
+// Thousands of random orders of titles, Tests, replies, wake-ups and stops. At the end the peer
+// takes everything: unless the last word was a stop or the newest title was refused for the setup
+// (it waits for the next one), the newest title is what it shows, and the destination says
+// Delivered.
+void DestinationStateTest::randomOrdersOfEvents() {
+    const int runs = 20000;
+    const QStringList titles = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    std::random_device seeds;
+    const unsigned firstSeed = qEnvironmentVariableIsSet("VELUMAR_SEED")
+                                   ? unsigned(qEnvironmentVariableIntValue("VELUMAR_SEED"))
+                                   : seeds();
+    qInfo("first seed %u (VELUMAR_SEED=%u repeats this run)", firstSeed, firstSeed);
+    for (int run = 0; run < runs; ++run) {
+        const unsigned seed = firstSeed + unsigned(run);
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        World world;
+        const int steps = 5 + pick(60);
+        for (int i = 0; i < steps && world.broken.isEmpty(); ++i) {
+            switch (pick(10)) {
+            case 0:
+            case 1:
+            case 2:
+                world.title(titles.at(pick(3)), false);
+                break;
+            case 3:
+                world.title(titles.at(pick(3)), true);
+                break;
+            case 4:
+            case 5:
+            case 6:
+                if (world.outstanding)
+                    world.reply(Outcome::Kind(pick(3)));
+                break;
+            case 7:
+            case 8:
+                if (world.wakeArmed)
+                    world.fire();
+                else
+                    world.title(titles.at(pick(3)), false);
+                break;
+            case 9:
+                world.stop();
+                break;
+            }
+        }
+        // The peer comes up for good.
+        for (int i = 0; i < 100 && world.broken.isEmpty(); ++i) {
+            if (world.outstanding)
+                world.reply(Outcome::Kind::Delivered);
+            else if (world.wakeArmed)
+                world.fire();
+            else
+                break;
+        }
+        world.check(!world.outstanding && !world.wakeArmed, "still busy after the peer came up");
+        if (!world.stopped && !world.refused && world.newest) {
+            world.check(world.shows == world.newest, "the newest title did not reach the peer");
+            // A refusal for the setup stays shown until a request ends well.
+            world.check(world.errorShown ? world.state.result().state == State::Error
+                                         : world.state.result().state == State::Delivered &&
+                                               world.state.result().title == world.newest,
+                        "the result does not show the newest title delivered");
+        }
+        if (!world.broken.isEmpty()) {
+            qInfo("seed %u broke %s after these steps:\n  %s", seed, qPrintable(world.broken),
+                  qPrintable(world.steps.join(QStringLiteral("\n  "))));
+            QFAIL("a rule was broken (see the steps above)");
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(DestinationStateTest)
+#include "tst_DestinationState.moc"

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The extra destinations in the main window: the menu entry and its dialog from the keyboard, the
+// summary in the status bar, and songs that reach them without waiting for the receiver.
+#include "WindowTestSupport.h"
+
+#include "destinations/DestinationSettings.h"
+#include "support/FakeReceiver.h"
+#include "ui/DestinationEditDialog.h"
+#include "ui/DestinationsDialog.h"
+#include "ui/DestinationsSummary.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+using namespace WindowTest;
+using Step = FakeReceiver::Step;
+
+namespace {
+
+const QByteArray okReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
+
+Destination receiverDestination(const QString& id, const QString& name, quint16 port) {
+    Destination d;
+    d.id = id;
+    d.name = name;
+    d.kind = DestinationKind::EventReceiver;
+    d.host = QStringLiteral("http://127.0.0.1");
+    d.port = QString::number(port);
+    return d;
+}
+
+// Runs `step` inside the next modal dialog's own loop, as a user would act in it.
+void inNextDialog(std::function<void(QWidget*)> step) {
+    QTimer::singleShot(0, [step = std::move(step)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            inNextDialog(step);
+            return;
+        }
+        step(dialog);
+    });
+}
+
+// The labels of the form's rows that are shown: those of the destination's kind.
+QList<QLabel*> shownLabels(const QFormLayout& form) {
+    QList<QLabel*> labels;
+    for (int row = 0; row < form.rowCount(); ++row) {
+        QLayoutItem* item = form.itemAt(row, QFormLayout::LabelRole);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        if (label && label->isVisible())
+            labels << label;
+    }
+    return labels;
+}
+
+QString nameOf(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class DestinationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutDestinationsTheWindowIsUnchanged();
+    void editDialogNamesEveryFieldByItsLabel_data();
+    void editDialogNamesEveryFieldByItsLabel();
+    void editDialogRefusesWhatCannotBeSent_data();
+    void editDialogRefusesWhatCannotBeSent();
+    void listFromTheKeyboard();
+    void songReachesDestinationsWhileTheReceiverHangs();
+    void summaryCountsFailingDestinations();
+    void unreadableDestinationsAreKeptBySave();
+
+private:
+    void makeForm();
+    void startRunning(const QString& host, quint16 port);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TFormQuorvel> m_form;
+    QString m_songPath;
+};
+
+void DestinationsTest::init() {
+    removeSettings();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_songPath = m_dir->filePath(QStringLiteral("CurrentSong.txt"));
+}
+
+void DestinationsTest::cleanup() {
+    m_form.reset();
+    removeSettings();
+}
+
+void DestinationsTest::makeForm() {
+    m_form = std::make_unique<TFormQuorvel>();
+    m_form->FDelivery.setSchedule(RetrySchedule({200, 400, 800}));
+    m_form->FRequestTimeouts = HttpTimeouts{1000, 1500, 3000};
+    m_form->FDestinations.setSchedule(RetrySchedule({200, 400, 800}));
+    m_form->FEventLog = EventLog(m_dir->filePath(QStringLiteral("Quorvel.log")));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void DestinationsTest::startRunning(const QString& host, quint16 port) {
+    m_form->ui->EditHost->setText(host);
+    m_form->ui->EditPort->setText(QString::number(port));
+    m_form->ui->EditTextFile->setText(m_songPath);
+    TestFiles::writeFile(m_songPath, "First Song\r\n");
+    m_form->ui->ButtonStart->click();
+    QVERIFY(m_form->Running());
+}
+
+void DestinationsTest::withoutDestinationsTheWindowIsUnchanged() {
+    makeForm();
+    QVERIFY(!m_form->FDestinationsSummary->isVisible());
+}
+
+void DestinationsTest::editDialogNamesEveryFieldByItsLabel_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("event receiver") << int(DestinationKind::EventReceiver)
+                                    << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
+                                                   QStringLiteral("Host"), QStringLiteral("Port")};
+    QTest::newRow("HTTP GET") << int(DestinationKind::HttpTemplate)
+                              << QStringList{QStringLiteral("Name"),
+                                             QStringLiteral("Kind"),
+                                             QStringLiteral("Address"),
+                                             QStringLiteral("User"),
+                                             QStringLiteral("Password"),
+                                             QStringLiteral("Characters"),
+                                             QStringLiteral("Artist/song separator")};
+    QTest::newRow("Icecast") << int(DestinationKind::Icecast)
+                             << QStringList{QStringLiteral("Name"),    QStringLiteral("Kind"),
+                                            QStringLiteral("Address"), QStringLiteral("Mount"),
+                                            QStringLiteral("User"),    QStringLiteral("Password")};
+    QTest::newRow("Shoutcast 2") << int(DestinationKind::Shoutcast2)
+                                 << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
+                                                QStringLiteral("Address"),
+                                                QStringLiteral("Stream id"),
+                                                QStringLiteral("Password")};
+    QTest::newRow("text file") << int(DestinationKind::TextFile)
+                               << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
+                                              QStringLiteral("Characters"), QStringLiteral("File")};
+}
+
+// A screen reader names each field of the kind by its label, and Tab reaches every one of them.
+void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, names);
+    Destination d;
+    d.kind = DestinationKind(kind);
+    DestinationEditDialog dialog(d);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    auto* form = dialog.findChild<QFormLayout*>();
+    QVERIFY(form);
+    QStringList named;
+    for (QLabel* label : shownLabels(*form)) {
+        QVERIFY(label->buddy());
+        const QString expected = label->text().remove(u'&').chopped(1); // without the colon
+        // A combo box's name is its current item: its label reaches a screen reader as the
+        // relation "labelled by".
+        if (qobject_cast<QComboBox*>(label->buddy())) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label->buddy());
+            const auto labels = face->relations(QAccessible::Label);
+            QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                                [&](const auto& r) { return r.first->object() == label; }));
+        } else {
+            QCOMPARE(nameOf(label->buddy()), expected);
+        }
+        named << expected;
+    }
+    QCOMPARE(named, names);
+
+    // Tab from the name field visits every visible field before coming back.
+    QList<QWidget*> visited;
+    QWidget* start = QApplication::focusWidget();
+    QCOMPARE(start->objectName(), QStringLiteral("EditName"));
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        visited << QApplication::focusWidget();
+    }
+    for (QLabel* label : shownLabels(*form)) {
+        if (label->buddy() != start)
+            QVERIFY2(visited.contains(label->buddy()), qPrintable(label->text()));
+    }
+    QVERIFY(visited.contains(dialog.findChild<QCheckBox*>(QStringLiteral("CheckEnabled"))));
+}
+
+void DestinationsTest::editDialogRefusesWhatCannotBeSent_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("no name") << int(DestinationKind::HttpTemplate) << ""
+                             << "http://x/{title}"
+                             << ""
+                             << "EditName";
+    QTest::newRow("template without placeholder") << int(DestinationKind::HttpTemplate) << "Web"
+                                                  << "http://example.org/now"
+                                                  << ""
+                                                  << "EditUrl";
+    QTest::newRow("template not a web address") << int(DestinationKind::HttpTemplate) << "Web"
+                                                << "ftp://example.org/{title}"
+                                                << ""
+                                                << "EditUrl";
+    QTest::newRow("port out of range") << int(DestinationKind::EventReceiver) << "RDS"
+                                       << ""
+                                       << "65536"
+                                       << "EditPort";
+    QTest::newRow("Icecast without mount") << int(DestinationKind::Icecast) << "Stream"
+                                           << "http://localhost:8000"
+                                           << ""
+                                           << "EditMount";
+    QTest::newRow("text file without path") << int(DestinationKind::TextFile) << "Overlay"
+                                            << ""
+                                            << ""
+                                            << "EditFile";
+}
+
+void DestinationsTest::editDialogRefusesWhatCannotBeSent() {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(QString, port);
+    QFETCH(QString, field);
+    Destination d;
+    d.kind = DestinationKind(kind);
+    d.name = name;
+    d.url = url;
+    d.host = QStringLiteral("http://localhost");
+    d.port = port;
+    DestinationEditDialog dialog(d);
+    const DestinationEditDialog::Problem problem = dialog.check();
+    QVERIFY(!problem.text.isEmpty());
+    QCOMPARE(problem.field->objectName(), field);
+}
+
+// Add, switch off, edit and remove, from the keyboard alone; each change is in force at once.
+void DestinationsTest::listFromTheKeyboard() {
+    makeForm();
+    bool edited = false;
+    DestinationsDialog dialog(m_form->FDestinations, m_form->ImageList1,
+                              [] { return QStringLiteral("A Song"); });
+    connect(&dialog, &DestinationsDialog::edited, [&] { edited = true; });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(nameOf(dialog.list()), QStringLiteral("Destinations"));
+
+    // Alt+A adds: the edit dialog opens with the focus in its name field.
+    inNextDialog([](QWidget* edit) {
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditName"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Overlay"));
+        auto* kind = edit->findChild<QComboBox*>(QStringLiteral("ComboKind"));
+        kind->setCurrentIndex(kind->findData(int(DestinationKind::TextFile)));
+        edit->findChild<QLineEdit*>(QStringLiteral("EditFile"))
+            ->setText(QStringLiteral("/tmp/x.txt"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(m_form->FDestinations.destinations().size(), 1);
+    QVERIFY(edited);
+    QCOMPARE(m_form->FDestinations.destinations().first().name, QStringLiteral("Overlay"));
+    QCOMPARE(m_form->FDestinations.switchedOn(), 1);
+
+    // Space switches the selected destination off.
+    dialog.list()->setFocus();
+    QTest::keyClick(dialog.list(), Qt::Key_Space);
+    QTRY_COMPARE(m_form->FDestinations.switchedOn(), 0);
+    QCOMPARE(dialog.list()->topLevelItem(0)->text(3), QStringLiteral("Off"));
+
+    // Enter edits it.
+    inNextDialog([](QWidget* edit) {
+        auto* name = edit->findChild<QLineEdit*>(QStringLiteral("EditName"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("RDS"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::keyClick(dialog.list(), Qt::Key_Return);
+    QTRY_COMPARE(m_form->FDestinations.destinations().first().name, QStringLiteral("RDS"));
+
+    // Delete asks, and Yes removes it.
+    inNextDialog([](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        message->button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(dialog.list(), Qt::Key_Delete);
+    QTRY_COMPARE(m_form->FDestinations.destinations().size(), 0);
+}
+
+// The receiver hangs on each request; an extra destination gets the same bytes at once.
+void DestinationsTest::songReachesDestinationsWhileTheReceiverHangs() {
+    FakeReceiver receiver;
+    receiver.answer(okReply);
+    FakeReceiver extra;
+    extra.answer(okReply);
+    makeForm();
+    m_form->FDestinations.setDestinations(
+        {receiverDestination(QStringLiteral("1"), QStringLiteral("Second"), extra.port())});
+    startRunning(receiver.hostText(), receiver.port());
+    QVERIFY(extra.waitForRequests(1, 5000));
+
+    receiver.script({Step::waitMs(2500), Step::send(okReply), Step::close()});
+    // When each peer got the song, seen from threads of their own: the window's is blocked in its
+    // request meanwhile.
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> receiverAt{-1};
+    std::atomic<qint64> extraAt{-1};
+    std::thread receiverWatch([&] {
+        if (receiver.waitForRequests(2, 10000))
+            receiverAt = clock.elapsed();
+    });
+    std::thread extraWatch([&] {
+        if (extra.waitForRequests(2, 10000))
+            extraAt = clock.elapsed();
+    });
+    TestFiles::writeFile(m_songPath, "Cora\xC3\xA7\xC3\xA3o & Co\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.requests().size() >= 2 && extra.requests().size() >= 2,
+                             10000);
+    receiverWatch.join();
+    extraWatch.join();
+    QVERIFY(receiverAt >= 0 && extraAt >= 0);
+    // The receiver answers 2.5 s after its request came: the destination did not wait for that.
+    QVERIFY2(extraAt < receiverAt + 2000,
+             qPrintable(QStringLiteral("receiver %1 ms, destination %2 ms")
+                            .arg(receiverAt.load())
+                            .arg(extraAt.load())));
+    // Byte for byte the receiver's request, but for the port in the Host header.
+    QCOMPARE(extra.requests().at(1), QByteArray(receiver.requests().at(1))
+                                         .replace(":" + receiver.portText().toUtf8() + "\r\n",
+                                                  ":" + extra.portText().toUtf8() + "\r\n"));
+    QVERIFY(receiver.requests().at(1).startsWith("GET /?title=Coracao e Co&"));
+}
+
+void DestinationsTest::summaryCountsFailingDestinations() {
+    FakeReceiver receiver;
+    receiver.answer(okReply);
+    FakeReceiver extra;
+    extra.answer(okReply);
+    makeForm();
+    m_form->FDestinations.setDestinations(
+        {receiverDestination(QStringLiteral("1"), QStringLiteral("Good"), extra.port()),
+         receiverDestination(QStringLiteral("2"), QStringLiteral("Gone"),
+                             FakeReceiver::unusedPort())});
+    QVERIFY(m_form->FDestinationsSummary->isVisible());
+    startRunning(receiver.hostText(), receiver.port());
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->FDestinationsSummary->text(),
+                              QStringLiteral("1 of 2 failing"), 5000);
+    QCOMPARE(nameOf(m_form->FDestinationsSummary), QStringLiteral("Destinations: 1 of 2 failing"));
+    QCOMPARE(m_form->ui->StatusBar1->spokenText(), QStringLiteral("Destinations: 1 of 2 failing"));
+    // The window receiver's own line is untouched.
+    QCOMPARE(statusText(*m_form), QStringLiteral("Waiting for current song change"));
+
+    // The failing one switched off: the rest all deliver.
+    QList<Destination> list = m_form->FDestinations.destinations();
+    list[1].enabled = false;
+    m_form->FDestinations.setDestinations(list);
+    QTRY_COMPARE(m_form->FDestinationsSummary->text(), QStringLiteral("1 destination OK"));
+    QCOMPARE(m_form->ui->StatusBar1->spokenText(),
+             QStringLiteral("Destinations: all delivering again"));
+}
+
+// Destinations the file holds but this copy cannot read are reported, and Save Settings leaves
+// them as they are while the receiver's settings are saved.
+void DestinationsTest::unreadableDestinationsAreKeptBySave() {
+    {
+        TXMLConfig config(settingsPath());
+        config.WriteString(QStringLiteral("Adaptor1"), QStringLiteral("Host"),
+                           QStringLiteral("http://old"));
+        SaveDestinations(config,
+                         {receiverDestination(QStringLiteral("1"), QStringLiteral("A"), 9)});
+        config.Save();
+    }
+    // A kind no copy knows makes the list unreadable.
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(bytes.contains("EventReceiver"));
+    bytes.replace("EventReceiver", "Carrier pigeon");
+    writeSettings(bytes);
+
+    ErrorBoxCloser closer;
+    makeForm();
+    QTRY_COMPARE(closer.texts().size(), 1);
+    QVERIFY(closer.texts().first().contains(QStringLiteral("Destinations")));
+    QCOMPARE(m_form->ui->EditHost->text(), QStringLiteral("http://old"));
+
+    m_form->ui->EditHost->setText(QStringLiteral("http://new"));
+    m_form->Save1Click();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.contains("http://new"));
+    QVERIFY(saved.contains("Carrier pigeon"));
+}
+
+QTEST_MAIN(DestinationsTest)
+#include "tst_Destinations.moc"
