@@ -26,9 +26,12 @@ DestinationsSummary::DestinationsSummary(const TImageList& lamps, QWidget* statu
     hide();
 }
 
-QString DestinationsSummary::words(int switchedOn, int failing) {
+QString DestinationsSummary::words(int switchedOn, int failing, bool delivered) {
     if (failing > 0)
         return tr("%1 of %2 failing").arg(failing).arg(switchedOn);
+    // Nothing has gone out yet: no lamp may say that it went well.
+    if (!delivered)
+        return switchedOn == 1 ? tr("1 destination on") : tr("%1 destinations on").arg(switchedOn);
     return switchedOn == 1 ? tr("1 destination OK") : tr("%1 destinations OK").arg(switchedOn);
 }
 
@@ -36,15 +39,15 @@ QString DestinationsSummary::text() const {
     return FText->text();
 }
 
-QString DestinationsSummary::setCounts(int switchedOn, int failing) {
+QString DestinationsSummary::setCounts(int switchedOn, int failing, bool delivered) {
     const int before = std::exchange(FFailing, switchedOn > 0 ? failing : 0);
     if (switchedOn <= 0) {
         hide();
         return QString();
     }
-    const QString said = words(switchedOn, failing);
+    const QString said = words(switchedOn, failing, delivered);
     FText->setText(said);
-    FLamp->setPixmap(FLamps.Image(failing > 0 ? 2 : 1));
+    FLamp->setPixmap(FLamps.Image(failing > 0 ? 2 : delivered ? 1 : 0));
     setAccessibleName(tr("Destinations: %1").arg(said));
     setToolTip(accessibleName());
     place();

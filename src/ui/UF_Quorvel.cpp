@@ -70,6 +70,10 @@ void TFormQuorvel::FormCreate() {
     FDestinationsSummary = new DestinationsSummary(ImageList1, ui->StatusBar1);
     connect(&FDestinations, &DestinationHub::summaryChanged, this,
             [this](int on, int failing) { ShowDestinationsSummary(on, failing); });
+    // A first delivery turns the grey lamp green without changing the counts.
+    connect(&FDestinations, &DestinationHub::resultChanged, this, [this] {
+        ShowDestinationsSummary(FDestinations.switchedOn(), FDestinations.failing());
+    });
 
     ui->EditTextFile->setFilter(QStringLiteral("Text Files (*.txt);;All Files (*)"));
 

@@ -58,7 +58,11 @@ void TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
 }
 
 void TFormQuorvel::ShowDestinationsSummary(int SwitchedOn, int Failing) {
-    const QString speech = FDestinationsSummary->setCounts(SwitchedOn, Failing);
+    bool delivered = false;
+    for (const Destination& d : FDestinations.destinations())
+        delivered |=
+            d.enabled && FDestinations.result(d.id).state == DestinationResult::State::Delivered;
+    const QString speech = FDestinationsSummary->setCounts(SwitchedOn, Failing, delivered);
     if (!speech.isEmpty())
         ui->StatusBar1->speak(speech);
 }

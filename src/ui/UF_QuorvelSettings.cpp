@@ -12,10 +12,10 @@
 
 void TFormQuorvel::LoadSettings() {
     const QString fileName = TXMLConfig::DefaultFileName();
+    std::unique_ptr<const TXMLConfig> Config;
     try {
-        const TXMLConfig Config(fileName);
-        LoadAdaptorSettings(Config, FSettings);
-        LoadDestinationSettings(Config);
+        Config = std::make_unique<const TXMLConfig>(fileName);
+        LoadAdaptorSettings(*Config, FSettings);
     } catch (const std::exception& error) {
         FEventLog.write(
             QStringLiteral("Settings refused: %1: %2")
@@ -27,6 +27,8 @@ void TFormQuorvel::LoadSettings() {
             .arg(QDir::toNativeSeparators(fileName), EventLog::withoutCredentials(FSettings.FHost),
                  QString::number(FSettings.FPort), QDir::toNativeSeparators(FSettings.FTextFile),
                  FSettings.FAutoStart ? QStringLiteral("on") : QStringLiteral("off")));
+    // Their own trouble is reported by themselves and leaves the receiver's settings in force.
+    LoadDestinationSettings(*Config);
     ui->EditHost->setText(FSettings.FHost);
     ui->EditPort->setText(QString::number(FSettings.FPort));
     ui->EditTextFile->setText(FSettings.FTextFile);

@@ -372,6 +372,8 @@ void DestinationsTest::summaryCountsFailingDestinations() {
          receiverDestination(QStringLiteral("2"), QStringLiteral("Gone"),
                              FakeReceiver::unusedPort())});
     QVERIFY(m_form->FDestinationsSummary->isVisible());
+    // Nothing has gone out yet: a grey lamp, no "OK".
+    QCOMPARE(m_form->FDestinationsSummary->text(), QStringLiteral("2 destinations on"));
     startRunning(receiver.hostText(), receiver.port());
 
     QTRY_COMPARE_WITH_TIMEOUT(m_form->FDestinationsSummary->text(),
