@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -15,10 +17,12 @@ const QString ListKey = QStringLiteral("List");
 
 // Kinds and charsets are stored as words, so that a new kind or a reordered enum never changes
 // what an older file means.
-const struct {
-    DestinationKind kind;
+template <typename Value> struct Word {
+    Value value;
     QString word;
-} KindWords[] = {
+};
+
+const Word<DestinationKind> KindWords[] = {
     {DestinationKind::EventReceiver, QStringLiteral("EventReceiver")},
     {DestinationKind::HttpTemplate, QStringLiteral("HttpGet")},
     {DestinationKind::Icecast, QStringLiteral("Icecast")},
@@ -27,13 +31,28 @@ const struct {
     {DestinationKind::TextFile, QStringLiteral("TextFile")},
 };
 
-const struct {
-    DestinationCharset charset;
-    QString word;
-} CharsetWords[] = {
+const Word<DestinationCharset> CharsetWords[] = {
     {DestinationCharset::Utf8, QStringLiteral("UTF-8")},
     {DestinationCharset::Ansi, QStringLiteral("ANSI")},
 };
+
+template <typename Value, std::size_t N>
+std::optional<Value> valueOf(const Word<Value> (&words)[N], const QString& word) {
+    for (const Word<Value>& w : words) {
+        if (w.word == word)
+            return w.value;
+    }
+    return std::nullopt;
+}
+
+template <typename Value, std::size_t N>
+QString wordOf(const Word<Value> (&words)[N], Value value) {
+    for (const Word<Value>& w : words) {
+        if (w.value == value)
+            return w.word;
+    }
+    return QString();
+}
 
 QString sectionOf(const QString& id) {
     return QStringLiteral("Destination.") + id;
@@ -105,14 +124,9 @@ Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& 
                        [&] { return Config.ReadBool(section, QStringLiteral("Enabled"), true); });
 
     const QString kind = text(QStringLiteral("Kind"));
-    bool known = false;
-    for (const auto& k : KindWords) {
-        if (k.word == kind) {
-            d.kind = k.kind;
-            known = true;
-        }
-    }
-    if (!known)
+    if (const std::optional<DestinationKind> known = valueOf(KindWords, kind))
+        d.kind = *known;
+    else
         fail(QStringLiteral("Destination %1: \"%2\" is not a kind of destination").arg(id, kind));
 
     d.host = text(QStringLiteral("Host"));
@@ -128,14 +142,9 @@ Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& 
     d.user = text(QStringLiteral("User"));
 
     const QString charset = text(QStringLiteral("Charset"), CharsetWords[0].word);
-    known = false;
-    for (const auto& c : CharsetWords) {
-        if (c.word == charset) {
-            d.charset = c.charset;
-            known = true;
-        }
-    }
-    if (!known)
+    if (const std::optional<DestinationCharset> known = valueOf(CharsetWords, charset))
+        d.charset = *known;
+    else
         fail(QStringLiteral("Destination %1: \"%2\" is not a charset").arg(id, charset));
 
     // Nothing splits at an empty separator: the default stands for it.
@@ -154,20 +163,14 @@ void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
     const QString section = sectionOf(d.id);
     Config.WriteString(section, QStringLiteral("Name"), d.name);
     Config.WriteBool(section, QStringLiteral("Enabled"), d.enabled);
-    for (const auto& k : KindWords) {
-        if (k.kind == d.kind)
-            Config.WriteString(section, QStringLiteral("Kind"), k.word);
-    }
+    Config.WriteString(section, QStringLiteral("Kind"), wordOf(KindWords, d.kind));
     Config.WriteString(section, QStringLiteral("Host"), d.host);
     Config.WriteString(section, QStringLiteral("Port"), d.port);
     Config.WriteString(section, QStringLiteral("Url"), d.url);
     Config.WriteString(section, QStringLiteral("Mount"), d.mount);
     Config.WriteInteger(section, QStringLiteral("StreamId"), d.streamId);
     Config.WriteString(section, QStringLiteral("User"), d.user);
-    for (const auto& c : CharsetWords) {
-        if (c.charset == d.charset)
-            Config.WriteString(section, QStringLiteral("Charset"), c.word);
-    }
+    Config.WriteString(section, QStringLiteral("Charset"), wordOf(CharsetWords, d.charset));
     Config.WriteString(section, QStringLiteral("Separator"), d.separator);
     Config.WriteString(section, QStringLiteral("File"), d.filePath);
     Config.WriteString(section, QStringLiteral("CaFile"), d.caFile);
