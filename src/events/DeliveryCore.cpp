@@ -88,6 +88,8 @@ void DeliveryCore::replied(const HttpResult& result) {
     }
     emitOut(Output::Kind::Pump);
     if (m_job == Job::Start && accepted) {
+        if (m_origin != Origin::AutoStart) // the auto start's attempt gave it to them already
+            toDestinations(m_sending);
         emitOut(Output::Kind::ShowRunning);
         m_look = true;
         status(QStringLiteral("Waiting for current song change"), 1);
@@ -238,6 +240,7 @@ void DeliveryCore::stop(Origin origin) {
     if (m_retry == Retry::Song)
         endRetry(QStringLiteral("dropped, stopped ") + originText(origin));
     emitOut(Output::Kind::StopWatching);
+    emitOut(Output::Kind::StopDestinations);
     m_running = false;
     status(QStringLiteral("Stopped by User"), 0);
     emitOut(Output::Kind::ShowIdle, QString(), 1);
@@ -250,6 +253,10 @@ void DeliveryCore::commandRead(const ReadOutcome& outcome) {
     // A user's Test and Start send the song in the file, whatever was sent before: a command
     // asks for a send. An empty file holds no song yet.
     if (outcome.kind == ReadOutcome::Kind::Read && !outcome.title.isEmpty()) {
+        // The receiver may be down all morning; the station's other destinations need not wait
+        // for it.
+        if (m_origin == Origin::AutoStart)
+            toDestinations(outcome.title);
         send(outcome.title, 0);
         return;
     }
@@ -276,6 +283,8 @@ void DeliveryCore::startFailed(bool worthRetrying) {
         if (worthRetrying && !userCommandWaiting())
             beginRetry(Retry::AutoStart);
     }
+    if (m_retry != Retry::AutoStart)
+        emitOut(Output::Kind::StopDestinations); // nothing runs, and nothing waits to start
     endJob();
 }
 
@@ -322,6 +331,7 @@ void DeliveryCore::songRead(const ReadOutcome& outcome, bool news) {
     }
     if (m_pending && *m_pending != title)
         endRetry(QStringLiteral("dropped, a new song replaced it"));
+    toDestinations(title);
     if (m_retry == Retry::Song && m_pending == title) {
         // The waiting song, read again: this request is its next attempt.
         ++m_retries;
@@ -408,10 +418,16 @@ void DeliveryCore::endRetry(const QString& how) {
     if (m_retry == Retry::None)
         return;
     log(QStringLiteral("Retry of %1 ends: %2").arg(retried(), how));
+    if (m_retry == Retry::AutoStart && !m_running)
+        emitOut(Output::Kind::StopDestinations); // what its attempts gave them is dropped too
     m_retry = Retry::None;
     m_pending.reset();
     m_wakeDue = false;
     emitOut(Output::Kind::Wake, QString(), -1);
+}
+
+void DeliveryCore::toDestinations(const QString& title) {
+    emitOut(Output::Kind::ToDestinations, title);
 }
 
 QString DeliveryCore::retried() const {

@@ -22,6 +22,11 @@
 //
 // Two songs are kept apart: the title last read (a running adaptor sends a title only when it
 // differs from that one) and the title that found no receiver and waits to be tried again.
+//
+// The station's other destinations get the songs of the running adaptor (before the receiver's
+// request, which may block), a user's start's song once the start has succeeded, and, while an
+// automatic start waits for the receiver, the song read at each of its attempts: a receiver that
+// is down at sign-in keeps nobody else waiting for more than the longest wait of the retries.
 class DeliveryCore {
 public:
     enum class Command { StartStop, Test };
@@ -45,22 +50,24 @@ public:
 
     struct Output {
         enum class Kind {
-            ReadSong,        // read the song file; answer with readDone()
-            Send,            // send the song event for title `text` (retry `number`, 0 for none);
-                             // answer with replied()
-            Poll,            // let the watcher look at the file once (it may report a change
-                             // through fileChanged()); answer with polled()
-            ShowRunning,     // the running look: fields and Test off, Stop captions
-            StartWatching,   // watch the file at path `text`; answer with watchStarted()
-            StopWatching,    // the watcher stops: the adaptor is idle from here on
-            ShowIdle,        // the idle look; `number` 1: the current song text is emptied
-            RecheckNextTick, // the watcher offers the file again at its next tick
-            Status,          // the status line: `text`, icon `number` (KeepIcon: unchanged)
-            Focus,           // a field check failed: the focus goes to Field `number`
-            ErrorBox,        // the standard error box with `text`
-            Pump,            // the window handles the messages already waiting, once
-            Log,             // a line `text` for the log of the day
-            Wake,            // call wake() in `number` ms; -1: no wake-up is wanted any more
+            ReadSong,         // read the song file; answer with readDone()
+            Send,             // send the song event for title `text` (retry `number`, 0 for none);
+                              // answer with replied()
+            Poll,             // let the watcher look at the file once (it may report a change
+                              // through fileChanged()); answer with polled()
+            ShowRunning,      // the running look: fields and Test off, Stop captions
+            StartWatching,    // watch the file at path `text`; answer with watchStarted()
+            StopWatching,     // the watcher stops: the adaptor is idle from here on
+            ShowIdle,         // the idle look; `number` 1: the current song text is emptied
+            RecheckNextTick,  // the watcher offers the file again at its next tick
+            Status,           // the status line: `text`, icon `number` (KeepIcon: unchanged)
+            Focus,            // a field check failed: the focus goes to Field `number`
+            ErrorBox,         // the standard error box with `text`
+            Pump,             // the window handles the messages already waiting, once
+            Log,              // a line `text` for the log of the day
+            Wake,             // call wake() in `number` ms; -1: no wake-up is wanted any more
+            ToDestinations,   // the other destinations get song `text` (each takes a title once)
+            StopDestinations, // the other destinations drop what waits for them
         };
         Kind kind;
         QString text;
@@ -128,6 +135,7 @@ private:
     void beginRetry(Retry kind);
     void armRetry();
     void endRetry(const QString& how);
+    void toDestinations(const QString& title);
     void status(const QString& text, int icon);
     void log(const QString& line);
     void logRead(const ReadOutcome& outcome);

@@ -229,11 +229,6 @@ void ServiceDriver::carry(const DeliveryCore::Output& output) {
         song.Title = output.text;
         song.Duration = QStringLiteral("10000");
         song.SongType = QStringLiteral("S");
-        // As in the window: the destinations get a running adaptor's song before the
-        // receiver's request blocks, a start's song once the start has succeeded.
-        m_sentTitle = output.text;
-        if (!output.byCommand)
-            m_destinations.song(output.text);
         m_core.replied(SendSongEvent(m_fields.host, m_fields.port, song, m_timeouts));
         break;
     }
@@ -246,6 +241,11 @@ void ServiceDriver::carry(const DeliveryCore::Output& output) {
         break;
     case Kind::StopWatching:
         m_notifier->FTimer->stop();
+        break;
+    case Kind::ToDestinations:
+        m_destinations.song(output.text);
+        break;
+    case Kind::StopDestinations:
         m_destinations.stop();
         break;
     case Kind::RecheckNextTick:
@@ -261,9 +261,6 @@ void ServiceDriver::carry(const DeliveryCore::Output& output) {
             m_wakeTimer->start(output.number);
         break;
     case Kind::ShowRunning:
-        if (!m_sentTitle.isEmpty())
-            m_destinations.song(m_sentTitle);
-        break;
     case Kind::ShowIdle:
     case Kind::Status:
     case Kind::Focus:

@@ -79,5 +79,4 @@ private:
     bool m_driving = false;
     bool m_finished = false;
     DestinationHub m_destinations;
-    QString m_sentTitle; // the last title sent, for the destinations once a start succeeds
 };

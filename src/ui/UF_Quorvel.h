@@ -161,7 +161,6 @@ private:
     QTimer* FWakeTimer = nullptr;
     QTimer* FBusyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
     bool FDriving = false;
-    QString FSentTitle; // the title of the last send, for the destinations when a start succeeds
     bool FBrowsing = false;
     std::unique_ptr<QMenu> FTrayMenu;
 };

@@ -63,11 +63,6 @@ void TFormQuorvel::Carry(const DeliveryCore::Output& output) {
         song.Title = output.text;
         song.Duration = QStringLiteral("10000");
         song.SongType = QStringLiteral("S");
-        // The destinations get a running adaptor's song before the receiver's request blocks;
-        // a start's song once the start has succeeded.
-        FSentTitle = output.text;
-        if (!output.byCommand)
-            FDestinations.song(output.text);
         FDelivery.replied(
             SendSongEvent(ui->EditHost->text(), ui->EditPort->text(), song, FRequestTimeouts));
         break;
@@ -78,8 +73,6 @@ void TFormQuorvel::Carry(const DeliveryCore::Output& output) {
         break;
     case Kind::ShowRunning:
         StartAutoUpdate();
-        if (!FSentTitle.isEmpty())
-            FDestinations.song(FSentTitle);
         break;
     case Kind::StartWatching: {
         QString error;
@@ -96,6 +89,11 @@ void TFormQuorvel::Carry(const DeliveryCore::Output& output) {
     }
     case Kind::StopWatching:
         FNotifier->FTimer->stop();
+        break;
+    case Kind::ToDestinations:
+        FDestinations.song(output.text);
+        break;
+    case Kind::StopDestinations:
         FDestinations.stop();
         break;
     case Kind::ShowIdle:

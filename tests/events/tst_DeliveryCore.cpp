@@ -73,6 +73,8 @@ public:
     qint64 wakeAt = -1;
 
     QList<Request> sent;
+    QStringList shared;           // what the other destinations got
+    bool destinationsFed = false; // since the last StopDestinations
     QStringList statuses;
     QStringList logs;
     bool look = false;
@@ -177,6 +179,8 @@ public:
               "the window looks running while nothing runs, or the reverse");
         check(watching == core.running(),
               "the watcher runs while the adaptor is idle, or the reverse");
+        check(!destinationsFed || core.running() || core.retrying() == Core::Retry::AutoStart,
+              "the other destinations keep songs while nothing runs or waits to start");
         for (const qsizetype before : std::as_const(statusChecks))
             check(statuses.size() > before, "a command of the user ended without a status");
         statusChecks.clear();
@@ -296,6 +300,15 @@ private:
         case Out::Kind::Wake:
             wakeAt = out.number < 0 ? -1 : now + out.number;
             break;
+        case Out::Kind::ToDestinations:
+            check(!out.text.isEmpty() || core.running(),
+                  "an empty file's nothing went to the other destinations at a start");
+            shared << out.text;
+            destinationsFed = true;
+            break;
+        case Out::Kind::StopDestinations:
+            destinationsFed = false;
+            break;
         }
     }
 };
@@ -327,6 +340,7 @@ private slots:
     void clickGivenDuringAnAutomaticStart_data();
     void clickGivenDuringAnAutomaticStart();
     void sameTitleIsNoNewsWhileRunning();
+    void otherDestinationsDoNotWaitForTheReceiver();
     void randomOrdersOfEvents_data();
     void randomOrdersOfEvents();
 };
@@ -555,6 +569,42 @@ void DeliveryCoreTest::sameTitleIsNoNewsWhileRunning() {
     world.writeSong(QStringLiteral("Song B"));
     world.advance(1000);
     QCOMPARE(requestsFor(world, QStringLiteral("Song B")), 2);
+    QVERIFY2(world.broken.isEmpty(), qPrintable(world.broken));
+}
+
+// The receiver is down at sign-in: the other destinations get the song of each automatic
+// attempt, so a new song reaches them within the longest wait; they get no more once the
+// automatic start is given up, and a running adaptor's song before its request.
+void DeliveryCoreTest::otherDestinationsDoNotWaitForTheReceiver() {
+    World world;
+    world.setReceiver(Receiver::Down);
+    world.command(Command::StartStop, Origin::AutoStart);
+    QCOMPARE(world.shared, QStringList{"Song A"});
+    world.writeSong(QStringLiteral("Song B"));
+    world.advance(LongestWait);
+    QVERIFY(!world.core.running());
+    QCOMPARE(world.shared.last(), QStringLiteral("Song B"));
+    QVERIFY(world.destinationsFed);
+
+    world.fieldsEdited();
+    QVERIFY(!world.destinationsFed);
+    const qsizetype given = world.shared.size();
+    world.writeSong(QStringLiteral("Song C"));
+    world.advance(2 * LongestWait);
+    QCOMPARE(world.shared.size(), given);
+
+    // A user's start gives its song once the receiver has taken it.
+    world.command(Command::StartStop, Origin::User);
+    QCOMPARE(world.shared.size(), given);
+    world.setReceiver(Receiver::Up);
+    world.command(Command::StartStop, Origin::User);
+    QCOMPARE(world.shared.last(), QStringLiteral("Song C"));
+    world.setReceiver(Receiver::Silent);
+    world.writeSong(QStringLiteral("Song D"));
+    world.advance(1000);
+    QCOMPARE(world.shared.last(), QStringLiteral("Song D"));
+    world.command(Command::StartStop, Origin::User);
+    QVERIFY(!world.destinationsFed);
     QVERIFY2(world.broken.isEmpty(), qPrintable(world.broken));
 }
 
