@@ -132,6 +132,8 @@ private:
                     const QProcessEnvironment& environment) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
+        // A relative --settings, and the log beside it, stay in the station's folder.
+        process->setWorkingDirectory(m_root.path());
         process->start(program, arguments);
         process->waitForStarted(WithinMs);
         m_processes.push_back(std::move(process));
