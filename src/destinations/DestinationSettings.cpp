@@ -161,6 +161,10 @@ Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& 
 
 void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
     const QString section = sectionOf(d.id);
+    // A destination that sent a password and no longer does leaves nothing in the keychain.
+    const std::optional<DestinationKind> before =
+        valueOf(KindWords, Config.ReadString(section, QStringLiteral("Kind"), QString()));
+    const bool passwordDropped = before && usesPassword(*before) && !usesPassword(d.kind);
     Config.WriteString(section, QStringLiteral("Name"), d.name);
     Config.WriteBool(section, QStringLiteral("Enabled"), d.enabled);
     Config.WriteString(section, QStringLiteral("Kind"), wordOf(KindWords, d.kind));
@@ -178,6 +182,8 @@ void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
         SavePassword(Config, section, d.id, d.password, Secrets);
     else
         Config.EraseKey(section, QStringLiteral("Password"));
+    if (passwordDropped)
+        ErasePassword(Config, d.id, Secrets);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "settings/UC_XMLConfig.h"
 
 #include "support/ErrorOf.h"
+#include "support/OwnerOnly.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
@@ -119,9 +120,10 @@ QList<QByteArray> destinationSections(const QByteArray& file) {
 }
 
 bool ownerOnly(const QString& path) {
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    return (QFile::permissions(path) & others) == 0;
+    const QString open = openToOthers(path);
+    if (!open.isEmpty())
+        qInfo("%s: %s", qPrintable(path), qPrintable(open));
+    return open.isEmpty();
 }
 
 } // namespace
@@ -345,6 +347,14 @@ void DestinationSettingsTest::removedDestinationsLeaveNothingBehind() {
     store.Save();
     QVERIFY(!readFile(path()).contains("d-2_b.x"));
     QCOMPARE(secrets.secrets.keys(), QStringList{path() + "#d1"});
+    QCOMPARE(LoadDestinations(store, secrets), fewer);
+
+    // The Icecast destination becomes a text file: its password leaves the keychain too.
+    fewer[0].kind = DestinationKind::TextFile;
+    fewer[0].password.clear();
+    SaveDestinations(store, fewer, secrets);
+    store.Save();
+    QVERIFY(secrets.secrets.isEmpty());
     QCOMPARE(LoadDestinations(store, secrets), fewer);
 
     SaveDestinations(store, {}, secrets);
