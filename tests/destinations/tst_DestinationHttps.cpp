@@ -15,6 +15,9 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+
+Q_DECLARE_METATYPE(DestinationResult::State)
 
 namespace {
 
@@ -38,8 +41,13 @@ public:
                         return;
                     requests += m_buffer;
                     m_buffer.clear();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close"
-                                  "\r\n\r\nOK");
+                    if (!redirectOnce.isEmpty())
+                        socket->write("HTTP/1.1 302 Found\r\nLocation: " +
+                                      std::exchange(redirectOnce, QByteArray()) +
+                                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    else
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: "
+                                      "close\r\n\r\nOK");
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -49,6 +57,7 @@ public:
     }
     quint16 port() const { return m_server.serverPort(); }
     QList<QByteArray> requests;
+    QByteArray redirectOnce; // the next request is sent there
 
 private:
     QSslServer m_server;
@@ -64,6 +73,8 @@ private slots:
     void initTestCase();
     void trustedAuthorityDelivers();
     void certificateErrorIsNamedAndNothingIsSent();
+    void redirectsStayWithinTheScheme_data();
+    void redirectsStayWithinTheScheme();
 
 private:
     QTemporaryDir m_folder;
@@ -124,6 +135,43 @@ void TestDestinationHttps::certificateErrorIsNamedAndNothingIsSent() {
     QTest::qWait(200);
     QVERIFY(m_receiver->requests.isEmpty());
     QCOMPARE(hub.failing(), 1);
+}
+
+void TestDestinationHttps::redirectsStayWithinTheScheme_data() {
+    QTest::addColumn<QString>("location"); // %1: this receiver's port, %2: a plain HTTP one's
+    QTest::addColumn<DestinationResult::State>("state");
+    QTest::addColumn<int>("requests"); // what this receiver got
+    QTest::newRow("https to https")
+        << "https://127.0.0.1:%1/moved?t=x" << DestinationResult::State::Delivered << 2;
+    // The title, and the password a URL may carry, never go out in the clear.
+    QTest::newRow("https down to http")
+        << "http://127.0.0.1:%2/np?t=x" << DestinationResult::State::Error << 1;
+}
+
+void TestDestinationHttps::redirectsStayWithinTheScheme() {
+    QFETCH(QString, location);
+    QFETCH(DestinationResult::State, state);
+    QFETCH(int, requests);
+    QTcpServer plain;
+    QVERIFY(plain.listen(QHostAddress::LocalHost));
+    m_receiver->requests.clear();
+    m_receiver->redirectOnce = location.arg(m_receiver->port()).arg(plain.serverPort()).toUtf8();
+    Destination d = httpsTemplate(m_receiver->port());
+    d.caFile = m_certificate;
+    DestinationHub hub;
+    hub.setDestinations({d});
+    hub.song(QStringLiteral("Café"));
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, state, 10000);
+    QCOMPARE(m_receiver->requests.size(), requests);
+    if (state == DestinationResult::State::Error) {
+        const QString text = hub.result("tls").text;
+        QVERIFY2(text.startsWith("Redirected to another scheme, not followed: http://127.0.0.1:"),
+                 qPrintable(text));
+    } else {
+        QVERIFY(m_receiver->requests.at(1).startsWith("GET /moved?t=x HTTP/1.1\r\n"));
+    }
+    QTest::qWait(200);
+    QVERIFY(!plain.hasPendingConnections());
 }
 
 #else
