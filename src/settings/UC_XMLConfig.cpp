@@ -29,6 +29,26 @@ TXMLDocument openDocument(const QString& fileName) {
     return TXMLDocument(RootName);
 }
 
+// The backup of a file that holds a secret is private from its first byte: a plain copy takes the
+// folder's access list on Windows. Best effort, as every backup.
+void copyOwnerOnly(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    try {
+        if (!createOwnerOnlyFile(to))
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() ||
+        !target.flush()) {
+        target.close();
+        QFile::remove(to);
+    }
+}
+
 } // namespace
 
 TXMLConfig::TXMLConfig() : TXMLConfig(DefaultFileName()) {}
@@ -98,7 +118,10 @@ void TXMLConfig::Save() {
         if (info.exists() && !info.isDir()) {
             const QString backup = FFileName + QStringLiteral(".bak");
             QFile::remove(backup);
-            QFile::copy(FFileName, backup);
+            if (FOwnerOnly)
+                copyOwnerOnly(FFileName, backup);
+            else
+                QFile::copy(FFileName, backup);
         }
     }
     createFolderFor(FFileName);

@@ -10,6 +10,7 @@
 #include "support/ErrorOf.h"
 #include "support/OwnerOnly.h"
 #include "support/TestFiles.h"
+#include "support/Wine.h"
 
 #include <QFile>
 #include <QMap>
@@ -119,11 +120,17 @@ QList<QByteArray> destinationSections(const QByteArray& file) {
     return sections;
 }
 
-bool ownerOnly(const QString& path) {
+// Whether only the owner may open the file, as expected.
+void checkOwnerOnly(const QString& path, bool expected) {
+    if (runningUnderWine()) {
+        // Wine's SetNamedSecurityInfoW answers success and keeps no access list: there is nothing
+        // to look at. On Windows itself the list is checked.
+        qInfo("%s: not checked under Wine, which keeps no access lists", qPrintable(path));
+        return;
+    }
     const QString open = openToOthers(path);
-    if (!open.isEmpty())
-        qInfo("%s: %s", qPrintable(path), qPrintable(open));
-    return open.isEmpty();
+    QVERIFY2(open.isEmpty() == expected,
+             qPrintable(path + ": " + (open.isEmpty() ? QStringLiteral("owner only") : open)));
 }
 
 } // namespace
@@ -191,8 +198,8 @@ void DestinationSettingsTest::roundTripOfEveryField() {
         QCOMPARE(secrets.secrets.value(path() + "#d-2_b.x"), QString("admin-pw"));
         QCOMPARE(secrets.secrets.size(), 2);
     }
-    QCOMPARE(ownerOnly(path()), !keychain);
-    QCOMPARE(ownerOnly(path() + ".bak"), !keychain);
+    checkOwnerOnly(path(), !keychain);
+    checkOwnerOnly(path() + ".bak", !keychain);
 }
 
 void DestinationSettingsTest::newFileWithAPasswordIsPrivateFromTheStart() {
@@ -201,7 +208,7 @@ void DestinationSettingsTest::newFileWithAPasswordIsPrivateFromTheStart() {
     SaveDestinations(store, sample(), secrets);
     QVERIFY(store.OwnerOnly());
     store.Save();
-    QVERIFY(ownerOnly(store.FileName()));
+    checkOwnerOnly(store.FileName(), true);
     QCOMPARE(LoadDestinations(TXMLConfig(store.FileName()), secrets), sample());
 }
 
