@@ -2,8 +2,11 @@
 #include "destinations/DestinationHub.h"
 #include "support/AnsiCodePage.h"
 #include "support/TestFiles.h"
+#include "support/Wine.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,8 +42,15 @@ void TestDestinationTextFile::writtenInItsEncoding_data() {
     QTest::newRow("UTF-8 without a mark")
         << DestinationCharset::Utf8
         << QByteArray("Cora\xC3\xA7\xC3\xA3o \xE2\x80\x93 M\xC3\xBCller \xE2\x82\xAC \xCE\xA9");
+#ifdef Q_OS_WIN
+    // The system's own best fit: Microsoft's table for code page 1252 (bestfit1252.txt) fits the
+    // Greek capitals to Latin letters, Ω to "O"; Wine's tables are made from it.
+    const QByteArray omega = "O";
+#else
+    const QByteArray omega = "?";
+#endif
     QTest::newRow("ANSI code page, best fit for what it lacks")
-        << DestinationCharset::Ansi << QByteArray("Cora\xE7\xE3o \x96 M\xFCller \x80 ?");
+        << DestinationCharset::Ansi << QByteArray("Cora\xE7\xE3o \x96 M\xFCller \x80 ") + omega;
 }
 
 void TestDestinationTextFile::writtenInItsEncoding() {
@@ -81,7 +91,17 @@ void TestDestinationTextFile::replacedWhileAReaderHoldsIt() {
     reader.reset();
     QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Delivered);
     QCOMPARE(TestFiles::readFile(path), QByteArray("New title"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"title.txt"});
+    QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (runningUnderWine()) {
+        // Wine's ReplaceFileW makes an empty "rf*.tmp" with GetTempFileNameW to move the old file
+        // to, and leaves it when that move is refused (the reader holds the file). Windows' own
+        // makes none; ours must all be gone either way.
+        left.removeIf([&](const QString& name) {
+            return QRegularExpression("^rf[0-9a-f]{1,4}\\.tmp$").match(name).hasMatch() &&
+                   QFileInfo(folder.filePath(name)).size() == 0;
+        });
+    }
+    QCOMPARE(left, QStringList{"title.txt"});
 }
 
 void TestDestinationTextFile::missingFolderIsAnError() {
