@@ -2,6 +2,7 @@
 // Program entry: the application object, the main window, the message loop.
 #include "settings/UC_XMLConfig.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ProcessStart.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
 #include "ui/SingleCopy.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 
 int main(int argc, char* argv[]) {
+    PrepareProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setStyle(ProgramStyleName());
