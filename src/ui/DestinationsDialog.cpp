@@ -108,13 +108,21 @@ DestinationsDialog::DestinationsDialog(DestinationHub& hub, const TImageList& la
         // Space or a click on the box switches a destination on or off.
         if (FFilling || column != Name)
             return;
-        QList<Destination> destinations = FHub.destinations();
         const QString id = item->data(Name, IdRole).toString();
-        for (Destination& d : destinations) {
-            if (d.id == id)
-                d.enabled = item->checkState(Name) == Qt::Checked;
-        }
-        store(destinations, id);
+        const bool on = item->checkState(Name) == Qt::Checked;
+        // Storing fills the list anew, which deletes this item while it is still in the middle
+        // of its own change: that waits until the change is over.
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, on] {
+                QList<Destination> destinations = FHub.destinations();
+                for (Destination& d : destinations) {
+                    if (d.id == id)
+                        d.enabled = on;
+                }
+                store(destinations, id);
+            },
+            Qt::QueuedConnection);
     });
     connect(&FHub, &DestinationHub::resultChanged, this,
             [this](const QString& id, const DestinationResult& result) {
