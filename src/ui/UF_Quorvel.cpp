@@ -109,12 +109,8 @@ void TFormQuorvel::FormCreate() {
     connect(ui->EditMessage, &QLineEdit::returnPressed, ui->SpeedButtonSend, &QPushButton::click);
     ui->EditMessage->installEventFilter(this);
     connect(ui->Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
-#ifdef VELUMAR_DESTINATIONS
     connect(ui->Destinations1, &QAction::triggered, this,
             [this] { Guarded([this] { Destinations1Click(); }); });
-#else
-    ui->Destinations1->setVisible(false);
-#endif
     connect(ui->Hidewindow1, &QAction::triggered, this,
             [this] { Guarded([this] { Hidewindow1Click(); }); });
     connect(ui->Exit1, &QAction::triggered, this, [this] { Guarded([this] { Exit1Click(); }); });

@@ -25,12 +25,6 @@ void TFormQuorvel::Destinations1Click() {
 }
 
 void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
-#ifndef VELUMAR_DESTINATIONS
-    // This build does not run them: the file keeps them as they are.
-    Q_UNUSED(Config);
-    FDestinationsUnread = true;
-    return;
-#endif
     try {
         FDestinations.setDestinations(LoadDestinations(Config));
         FDestinationsUnread = false;

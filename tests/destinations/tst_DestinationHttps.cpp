@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationHub.h"
+#include "support/Wine.h"
 
 #include <QTest>
 #include <QtNetwork/qtnetworkglobal.h>
@@ -71,21 +72,64 @@ class TestDestinationHttps : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void trustedAuthorityDelivers();
     void certificateErrorIsNamedAndNothingIsSent();
     void redirectsStayWithinTheScheme_data();
     void redirectsStayWithinTheScheme();
 
 private:
+    bool startLinuxServer();
+    quint16 port() const { return m_receiver ? m_receiver->port() : m_linuxPort; }
+
     QTemporaryDir m_folder;
     QString m_certificate;
     QString m_key;
     std::unique_ptr<HttpsReceiver> m_receiver;
+    // Under Wine: Linux's openssl serves instead (see startLinuxServer()).
+    QProcess m_linuxServer;
+    quint16 m_linuxPort = 0;
 };
+
+// Wine's Schannel cannot serve TLS (its GnuTLS answers "The requested data were not available"),
+// so the receiver under Wine is Linux's own `openssl s_server -www`, which Wine starts as it
+// starts any Unix program, with the certificate made beside the test on the build machine; it
+// answers every GET with 200. What the client sends is checked byte for byte on Linux.
+bool TestDestinationHttps::startLinuxServer() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return false;
+    m_linuxPort = probe.serverPort();
+    probe.close();
+    const auto unixPath = [](const QString& path) { return path.mid(path.indexOf(u':') + 1); };
+    // Wine may not end a Unix program it started: timeout(1) ends it, and its output stays here.
+    m_linuxServer.start(qEnvironmentVariable("VELUMAR_TEST_TIMEOUT"),
+                        {"60", unixPath(qEnvironmentVariable("VELUMAR_TEST_OPENSSL")), "s_server",
+                         "-quiet", "-www", "-accept", QString::number(m_linuxPort), "-cert",
+                         unixPath(m_certificate), "-key", unixPath(m_key)});
+    if (!m_linuxServer.waitForStarted(10000))
+        return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, m_linuxPort);
+        if (socket.waitForConnected(100))
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
 
 void TestDestinationHttps::initTestCase() {
     if (!QSslSocket::supportsSsl())
         QSKIP("this Qt has no TLS back-end");
+    if (runningUnderWine()) {
+        if (!qEnvironmentVariableIsSet("VELUMAR_TEST_CERTIFICATE"))
+            QSKIP("under Wine the certificate is made by CTest (tests/CMakeLists.txt)");
+        m_certificate = qEnvironmentVariable("VELUMAR_TEST_CERTIFICATE");
+        m_key = qEnvironmentVariable("VELUMAR_TEST_KEY");
+        QVERIFY2(startLinuxServer(), "Linux's openssl s_server did not start under Wine");
+        return;
+    }
     const QString openssl = QStandardPaths::findExecutable("openssl");
     if (openssl.isEmpty())
         QSKIP("openssl is not installed (scripts/deps installs it)");
@@ -102,6 +146,13 @@ void TestDestinationHttps::initTestCase() {
     QVERIFY(m_receiver->listen(m_certificate, m_key));
 }
 
+void TestDestinationHttps::cleanupTestCase() {
+    if (m_linuxServer.state() != QProcess::NotRunning) {
+        m_linuxServer.kill();
+        m_linuxServer.waitForFinished(2000);
+    }
+}
+
 Destination httpsTemplate(quint16 port) {
     Destination d;
     d.id = "tls";
@@ -112,29 +163,40 @@ Destination httpsTemplate(quint16 port) {
 }
 
 void TestDestinationHttps::trustedAuthorityDelivers() {
-    m_receiver->requests.clear();
-    Destination d = httpsTemplate(m_receiver->port());
+    if (m_receiver)
+        m_receiver->requests.clear();
+    Destination d = httpsTemplate(port());
     d.caFile = m_certificate;
     DestinationHub hub;
     hub.setDestinations({d});
     hub.song(QStringLiteral("Café"));
-    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Delivered, 10000);
+    // s_server keeps the connection after its page for about 20 s; the reply ends when it lets go.
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Delivered,
+                              m_receiver ? 10000 : 45000);
+    if (!m_receiver)
+        return;
     QCOMPARE(m_receiver->requests.size(), 1);
     QVERIFY(m_receiver->requests.at(0).startsWith("GET /np?t=Caf%C3%A9 HTTP/1.1\r\n"));
 }
 
 void TestDestinationHttps::certificateErrorIsNamedAndNothingIsSent() {
-    m_receiver->requests.clear();
+    if (m_receiver)
+        m_receiver->requests.clear();
     DestinationHub hub;
-    hub.setDestinations({httpsTemplate(m_receiver->port())});
+    hub.setDestinations({httpsTemplate(port())});
     hub.song(QStringLiteral("Café"));
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Error, 10000);
     const QString text = hub.result("tls").text;
-    QVERIFY2(text.startsWith("Certificate error: ") && text.contains("self-signed"),
+    // Schannel names the trouble in its own way.
+    QVERIFY2(text.startsWith("Certificate error: ") &&
+                 (!m_receiver || text.contains("self-signed")),
              qPrintable(text));
+    qInfo("%s", qPrintable(text));
+    QCOMPARE(hub.failing(), 1);
+    if (!m_receiver)
+        return;
     QTest::qWait(200);
     QVERIFY(m_receiver->requests.isEmpty());
-    QCOMPARE(hub.failing(), 1);
 }
 
 void TestDestinationHttps::redirectsStayWithinTheScheme_data() {
@@ -152,10 +214,14 @@ void TestDestinationHttps::redirectsStayWithinTheScheme() {
     QFETCH(QString, location);
     QFETCH(DestinationResult::State, state);
     QFETCH(int, requests);
+    if (!m_receiver)
+        QSKIP("openssl s_server, the receiver under Wine, does not redirect");
     QTcpServer plain;
     QVERIFY(plain.listen(QHostAddress::LocalHost));
     m_receiver->requests.clear();
-    m_receiver->redirectOnce = location.arg(m_receiver->port()).arg(plain.serverPort()).toUtf8();
+    m_receiver->redirectOnce = location.replace("%1", QString::number(m_receiver->port()))
+                                   .replace("%2", QString::number(plain.serverPort()))
+                                   .toUtf8();
     Destination d = httpsTemplate(m_receiver->port());
     d.caFile = m_certificate;
     DestinationHub hub;

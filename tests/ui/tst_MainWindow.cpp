@@ -179,15 +179,9 @@ void MainWindowTest::mainMenu() {
                      ? QStringLiteral("-")
                      : action->text() + QLatin1Char('|') + action->shortcut().toString());
     }
-    // The destinations' entry comes after Save Settings, where the build has them; the others
-    // keep order and shortcuts.
-#ifdef VELUMAR_DESTINATIONS
+    // The destinations' entry comes after Save Settings; the others keep order and shortcuts.
     QCOMPARE(file, (QStringList{"&Save Settings|Ctrl+S", "&Destinations...|", "-",
                                 "&Hide window|Ctrl+H", "&Exit|Alt+F4"}));
-#else
-    QCOMPARE(file,
-             (QStringList{"&Save Settings|Ctrl+S", "-", "&Hide window|Ctrl+H", "&Exit|Alt+F4"}));
-#endif
     QCOMPARE(menus[1]->menu()->actions().size(), 1);
     QCOMPARE(menus[1]->menu()->actions()[0]->text(), QStringLiteral("&About..."));
 }
