@@ -173,7 +173,7 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
     DestinationEditDialog dialog(d);
     dialog.show();
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
 
     auto* form = dialog.findChild<QFormLayout*>();
     QVERIFY(form);
@@ -271,7 +271,7 @@ void DestinationsTest::listFromTheKeyboard() {
     connect(&dialog, &DestinationsDialog::edited, [&] { edited = true; });
     dialog.show();
     dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
     QCOMPARE(nameOf(dialog.list()), QStringLiteral("Destinations"));
 
     // Alt+A adds: the edit dialog opens with the focus in its name field.
