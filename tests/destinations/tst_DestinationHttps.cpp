@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationHub.h"
+#include "support/FakeReceiver.h"
+#include "support/ServerProcess.h"
 #include "support/Wine.h"
 
 #include <QTest>
@@ -96,27 +98,16 @@ private:
 // starts any Unix program, with the certificate made beside the test on the build machine; it
 // answers every GET with 200. What the client sends is checked byte for byte on Linux.
 bool TestDestinationHttps::startLinuxServer() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
+    m_linuxPort = FakeReceiver::unusedPort();
+    if (m_linuxPort == 0)
         return false;
-    m_linuxPort = probe.serverPort();
-    probe.close();
     const auto unixPath = [](const QString& path) { return path.mid(path.indexOf(u':') + 1); };
     // Wine may not end a Unix program it started: timeout(1) ends it, and its output stays here.
     m_linuxServer.start(qEnvironmentVariable("VELUMAR_TEST_TIMEOUT"),
                         {"60", unixPath(qEnvironmentVariable("VELUMAR_TEST_OPENSSL")), "s_server",
                          "-quiet", "-www", "-accept", QString::number(m_linuxPort), "-cert",
                          unixPath(m_certificate), "-key", unixPath(m_key)});
-    if (!m_linuxServer.waitForStarted(10000))
-        return false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, m_linuxPort);
-        if (socket.waitForConnected(100))
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    return m_linuxServer.waitForStarted(10000) && waitUntilAccepting(m_linuxServer, m_linuxPort);
 }
 
 void TestDestinationHttps::initTestCase() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationHub.h"
 #include "support/FakeReceiver.h"
+#include "support/ServerProcess.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -73,18 +74,7 @@ public:
         file.setPermissions(QFileDevice::Permissions(0x6444));
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         m_process.start(program, {QStringLiteral("-c"), file.fileName()});
-        if (!m_process.waitForStarted(5000))
-            return false;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, m_port);
-            if (probe.waitForConnected(100))
-                return true;
-            if (m_process.state() == QProcess::NotRunning)
-                return false;
-            QTest::qWait(100);
-        }
-        return false;
+        return m_process.waitForStarted(5000) && waitUntilAccepting(m_process, m_port);
     }
     ~IcecastServer() {
         if (m_process.state() == QProcess::NotRunning)
