@@ -162,8 +162,9 @@ void TestDestinationHttps::trustedAuthorityDelivers() {
     hub.setDestinations({d});
     hub.song(QStringLiteral("Café"));
     // s_server keeps the connection after its page for about 20 s; the reply ends when it lets go.
-    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Delivered,
-                              m_receiver ? 10000 : 45000);
+    // (A name, not an expression: the macro pastes its time-out into expressions unbracketed.)
+    const int waitMs = m_receiver ? 10000 : 45000;
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Delivered, waitMs);
     if (!m_receiver)
         return;
     QCOMPARE(m_receiver->requests.size(), 1);
