@@ -28,6 +28,16 @@ QUrl originOf(const QUrl& url) {
     return origin;
 }
 
+// Where a redirect leads, for a text: its scheme, host and port alone. Its path and query, where
+// a server may have put anything (the password too), are not shown.
+QString where(const QUrl& url) {
+    QUrl shown;
+    shown.setScheme(url.scheme().toLower());
+    shown.setHost(url.host());
+    shown.setPort(url.port());
+    return shown.toString();
+}
+
 bool isRedirect(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -199,8 +209,7 @@ void HttpTransport::replyFinished() {
 void HttpTransport::redirect(const QUrl& to) {
     const QUrl from = m_reply ? m_reply->url() : QUrl();
     dropReply();
-    // The address as a text for the result: the worker masks what it knows of the password.
-    const QString shown = QString::fromUtf8(to.toEncoded());
+    const QString shown = where(to);
     if (++m_redirects > MaxRedirects) {
         finish(
             {Outcome::Kind::Fail, QStringLiteral("More than %1 redirects, not followed further: %2")
@@ -223,11 +232,15 @@ void HttpTransport::redirect(const QUrl& to) {
         return;
     }
     if (originOf(to) != m_origin) {
-        const QByteArray encoded = to.toEncoded();
+        // In any of its forms, or in a mix of them once the address is decoded.
+        const QString encoded = QString::fromUtf8(to.toEncoded());
+        const QString decoded = QUrl::fromPercentEncoding(to.toEncoded());
         const bool carriesPassword =
-            std::any_of(m_secrets.cbegin(), m_secrets.cend(), [&](const QString& form) {
-                return QString::fromUtf8(encoded).contains(form, Qt::CaseInsensitive);
-            });
+            !m_request.password.isEmpty() &&
+            (decoded.contains(m_request.password) ||
+             std::any_of(m_secrets.cbegin(), m_secrets.cend(), [&](const QString& form) {
+                 return encoded.contains(form, Qt::CaseInsensitive);
+             }));
         if (m_request.needsCredentials || carriesPassword) {
             finish({Outcome::Kind::Fail,
                     QStringLiteral("Redirected to another server, not followed (the password "
