@@ -100,8 +100,8 @@ HttpTransport::HttpTransport(QNetworkAccessManager& network, const DestinationRe
     m_deadline.setTimerType(Qt::PreciseTimer);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         // Bytes may still be coming, a few at a time: the request has had its time.
-        finish({Outcome::Kind::Retry,
-                QStringLiteral("No complete answer within %1").arg(seconds(m_timeouts.totalMs))});
+        finish({Outcome::Kind::Retry, QStringLiteral("No answer in time (none complete within %1)")
+                                          .arg(seconds(m_timeouts.totalMs))});
     });
 }
 
