@@ -44,6 +44,9 @@ struct Destination {
     DestinationCharset charset = DestinationCharset::Utf8;
     QString separator = QStringLiteral(" - "); // between artist and song in a title
     QString filePath;                          // TextFile
+    // Its password is still being read from the keychain: titles are held until it comes. In
+    // memory only, never saved.
+    bool passwordPending = false;
 
     bool operator==(const Destination&) const = default;
 };

@@ -4,9 +4,12 @@
 #include "destinations/DestinationWorker.h"
 #include "events/EventLog.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QPointer>
 #include <QThread>
+
+#include <optional>
 
 class DestinationHub::Private {
 public:
@@ -19,6 +22,7 @@ public:
     DestinationWorker* worker = nullptr; // lives in thread; deleted there when it ends
     int switchedOn = 0;
     int failing = 0;
+    std::optional<QString> onAir; // the last song() since the last stop()
 
     // Runs `call` on the worker's thread, in the order given.
     template <typename Call> void post(Call call) {
@@ -35,7 +39,14 @@ DestinationHub::~DestinationHub() {
         return;
     // The worker is deleted on its own thread as its loop ends; requests under way are dropped.
     d->thread->quit();
-    d->thread->wait();
+    if (d->thread->wait(QDeadlineTimer(EndWaitMs)))
+        return;
+    // Its thread does not end: something in it blocks where no time-out reaches (a system call
+    // that hangs). The program is ending, and waiting would keep it from ending at all: the
+    // thread is left behind, with nothing of it told to this hub any more. Deleting a running
+    // QThread would abort the process, so it is not deleted.
+    d->worker->disconnect(this);
+    d->thread.release();
 }
 
 void DestinationHub::startWorker() {
@@ -55,6 +66,8 @@ void DestinationHub::startWorker() {
     });
     d->thread->start();
     d->post([list = d->destinations](DestinationWorker& w) { w.setDestinations(list); });
+    if (d->onAir)
+        d->post([title = *d->onAir](DestinationWorker& w) { w.song(title); });
 }
 
 void DestinationHub::setDestinations(const QList<Destination>& destinations) {
@@ -77,10 +90,12 @@ QList<Destination> DestinationHub::destinations() const {
 }
 
 void DestinationHub::song(const QString& title) {
+    d->onAir = title;
     d->post([title](DestinationWorker& w) { w.song(title); });
 }
 
 void DestinationHub::stop() {
+    d->onAir.reset();
     d->post([](DestinationWorker& w) { w.stop(); });
 }
 

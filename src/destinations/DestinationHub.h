@@ -21,16 +21,22 @@ class DestinationHub : public QObject {
     Q_OBJECT
 public:
     explicit DestinationHub(QObject* parent = nullptr);
+    // Returns within about EndWaitMs whatever the destinations are doing.
     ~DestinationHub() override;
 
+    static constexpr int EndWaitMs = 2000;
+
     // The list as the dialog or the settings give it; results of destinations that stay are kept.
+    // A destination that is new, changed, switched on, or whose password has just come
+    // (passwordPending gone) gets the song on the air at once; one whose password is still being
+    // read gets nothing until then.
     void setDestinations(const QList<Destination>& destinations);
     QList<Destination> destinations() const;
 
     // A song read while the adaptor runs: each switched-on destination that has not taken it yet
-    // gets it.
+    // gets it. It is the song on the air until stop().
     void song(const QString& title);
-    // The adaptor stopped: waiting titles are dropped.
+    // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
     // The dialog's Test: this destination gets `title` now, taken or not.
     void test(const QString& id, const QString& title);

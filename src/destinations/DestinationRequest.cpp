@@ -7,7 +7,10 @@
 #include "events/TCurrentSong.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,7 +110,10 @@ DestinationRequest icecast(const Destination& destination, const QString& title)
         serverBase(destination.url) +
         "/admin/metadata?mount=" + encodeQueryValue(destination.mount, DestinationCharset::Utf8) +
         "&mode=updinfo&charset=UTF-8&song=" + encodeQueryValue(title, DestinationCharset::Utf8);
-    return httpGet(url, user, destination.password, QStringLiteral("The server's address"));
+    DestinationRequest request =
+        httpGet(url, user, destination.password, QStringLiteral("The server's address"));
+    request.needsCredentials = true;
+    return request;
 }
 
 // Shoutcast 1's DNAS: "/admin.cgi?mode=updinfo&pass=…&song=…", the password in the query and
@@ -116,7 +122,10 @@ DestinationRequest shoutcast1(const Destination& destination, const QString& tit
     const QByteArray url = serverBase(destination.url) + "/admin.cgi?mode=updinfo&pass=" +
                            encodeQueryValue(destination.password, DestinationCharset::Utf8) +
                            "&song=" + encodeQueryValue(title, DestinationCharset::Ansi);
-    return httpGet(url, QString(), QString(), QStringLiteral("The server's address"));
+    DestinationRequest request =
+        httpGet(url, QString(), QString(), QStringLiteral("The server's address"));
+    request.needsCredentials = true;
+    return request;
 }
 
 // Shoutcast 2's DNAS (its server documentation, "admin.cgi?sid=1&mode=updinfo&song=…" with the
@@ -126,7 +135,10 @@ DestinationRequest shoutcast2(const Destination& destination, const QString& tit
         serverBase(destination.url) + "/admin.cgi?sid=" + QByteArray::number(destination.streamId) +
         "&mode=updinfo&pass=" + encodeQueryValue(destination.password, DestinationCharset::Utf8) +
         "&song=" + encodeQueryValue(title, DestinationCharset::Utf8);
-    return httpGet(url, QString(), QString(), QStringLiteral("The server's address"));
+    DestinationRequest request =
+        httpGet(url, QString(), QString(), QStringLiteral("The server's address"));
+    request.needsCredentials = true;
+    return request;
 }
 
 // The window receiver's own request, with the fields the window sends beside the title.
@@ -205,4 +217,29 @@ QString withoutPassValues(const QString& text) {
                                          QRegularExpression::CaseInsensitiveOption);
     QString masked = text;
     return masked.replace(pass, QStringLiteral("\\1***"));
+}
+
+QStringList secretForms(const QString& user, const QString& password) {
+    if (password.isEmpty())
+        return {};
+    const QByteArray encoded = password.toUtf8().toPercentEncoding();
+    QStringList forms{password, QString::fromLatin1(encoded),
+                      QString::fromLatin1(QByteArray(encoded).replace("%20", "+")),
+                      QString::fromLatin1((user + u':' + password).toUtf8().toBase64())};
+    forms.removeDuplicates();
+    // The longest first, so that no part of a longer form is left beside a mask.
+    std::sort(forms.begin(), forms.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return forms;
+}
+
+QString withoutSecrets(const QString& text, const QStringList& forms) {
+    QString masked = text;
+    for (const QString& form : forms)
+        masked.replace(form, QStringLiteral("***"), Qt::CaseInsensitive);
+    // "scheme://user:password@host" wherever an address stands in the text.
+    static const QRegularExpression userInfo(
+        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^/?#\\s@]*@"));
+    masked.replace(userInfo, QStringLiteral("\\1"));
+    return withoutPassValues(masked);
 }

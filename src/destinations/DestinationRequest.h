@@ -22,8 +22,11 @@ struct DestinationRequest {
     // wrote itself in their normal form ("%7e" as "~", "%2f" as "%2F"), as Qt's client sends them.
     QByteArray url;
     QByteArray shownUrl; // HttpGet: `url` with a password it carries as "***"; empty: `url`
-    QString user;
+    QString user;        // HTTP Basic goes out only where a user name is set
     QString password;
+    // The server cannot take the title without the credentials (Icecast, Shoutcast): a redirect
+    // to another origin is refused rather than followed without them.
+    bool needsCredentials = false;
     QString rawUrl; // RawEvent
 
     QString filePath; // File
@@ -49,3 +52,11 @@ DestinationRequest buildDestinationRequest(const Destination& destination, const
 
 // A text for the log with every "pass=" value of a query shown as "***".
 QString withoutPassValues(const QString& text);
+
+// The forms a password takes in a text about a request: as typed, percent-encoded (either case
+// of hex digits, a blank as "%20" or "+"), and as HTTP Basic's base64 of "user:password".
+QStringList secretForms(const QString& user, const QString& password);
+
+// The text with every form of the secrets shown as "***", and a URL's user information and
+// "pass=" values as well: for results, errors and log lines, whatever a server put in them.
+QString withoutSecrets(const QString& text, const QStringList& forms);

@@ -59,8 +59,14 @@ void DestinationState::replied(const Outcome& outcome) {
         m_failure.clear();
         emitOut(Output::Kind::Log,
                 line + (outcome.text.isEmpty() ? QStringLiteral("delivered") : outcome.text));
-        setResult(State::Delivered,
-                  outcome.text.isEmpty() ? QStringLiteral("Delivered") : outcome.text, done.title);
+        // With a newer title behind it, the destination has not delivered the song on the air:
+        // the result goes straight on to that title's request.
+        if (m_waiting && m_waiting->retry == 0)
+            setResult(State::Sending, QStringLiteral("Sending"), m_waiting->title);
+        else
+            setResult(State::Delivered,
+                      outcome.text.isEmpty() ? QStringLiteral("Delivered") : outcome.text,
+                      done.title);
         break;
     case Outcome::Kind::Retry:
         m_failure = outcome.text.isEmpty() ? QStringLiteral("Failed") : outcome.text;
@@ -112,6 +118,24 @@ void DestinationState::stop() {
         dropWaiting(QStringLiteral("stopped"));
 }
 
+void DestinationState::abandon(const QString& why) {
+    if (!m_underWay)
+        return;
+    const UnderWay done = *std::exchange(m_underWay, std::nullopt);
+    emitOut(Output::Kind::Log, QStringLiteral("Song %1: ").arg(quoted(done.title)) + why);
+    // Not delivered, and not failing either: nothing is known of it.
+    setResult(DestinationResult::State::Idle, QStringLiteral("Not delivered: ") + why, done.title);
+    // The caller decides what goes next (the song on the air after a change of the settings).
+    if (m_waiting)
+        dropWaiting(QString());
+}
+
+void DestinationState::hold(const QString& title, const QString& why) {
+    if (m_waiting)
+        dropWaiting(QString());
+    setResult(DestinationResult::State::Idle, why, title);
+}
+
 std::optional<DestinationState::Output> DestinationState::next() {
     if (m_out.empty())
         return std::nullopt;
@@ -157,9 +181,14 @@ void DestinationState::send(const QString& title, bool forced, int retry) {
 
 void DestinationState::settle(const QString& title) {
     // The song on the air is the one the destination took: a passing failure of a title that
-    // came in between is over. A refusal for the setup stays shown until a request ends well.
-    if (m_result.state != DestinationResult::State::Failing)
+    // came in between is over, as is a request given up or a title held. A refusal for the setup
+    // stays shown until a request ends well.
+    using State = DestinationResult::State;
+    if (m_result.state != State::Failing && m_result.state != State::Sending &&
+        m_result.state != State::Idle)
         return;
+    if (m_result.state == State::Idle && !m_taken)
+        return; // nothing was ever delivered
     m_failure.clear();
     setResult(DestinationResult::State::Delivered, QStringLiteral("Delivered"), title);
 }

@@ -46,6 +46,12 @@ public:
     void wake();
     // The adaptor stopped or the destination went off: a waiting title is dropped.
     void stop();
+    // The request under way ends without an answer (the adaptor stopped, the settings changed):
+    // `why` goes to the log; nothing is tried again until the next title.
+    void abandon(const QString& why);
+    // `title` cannot go out yet (its password is still being read): nothing waits for a retry,
+    // and the result says `why` until the caller sends the title again.
+    void hold(const QString& title, const QString& why);
 
     std::optional<Output> next();
     const DestinationResult& result() const { return m_result; }

@@ -12,14 +12,17 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
+class TextFileWrites;
 struct DestinationRequest;
 
 // The destinations' side of the worker thread: one state machine per destination, a timer for
 // its wake-ups and the request under way, carried by this thread's event loop so that a silent
-// destination holds up no other. Every call comes from the thread the worker lives in.
+// destination holds up no other. Text files are written on threads of their own (TextFileWrites),
+// so that nothing here waits for a file system. Every call comes from the thread the worker
+// lives in.
 class DestinationWorker : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +30,13 @@ public:
                       QObject* parent = nullptr);
     ~DestinationWorker() override;
 
-    // Destinations that stay keep their state; a removed one's request is dropped.
+    // Destinations that stay keep their state; a removed one's request is dropped. One that is
+    // new, changed in its settings, switched on or whose password has just come gets the song on
+    // the air at once; one whose password is still being read gets nothing until it comes.
     void setDestinations(const QList<Destination>& destinations);
+    // The song on the air, until stop().
     void song(const QString& title);
+    // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
     void test(const QString& id, const QString& title);
 
@@ -45,16 +52,22 @@ private:
     void send(Entry& entry, const QString& title);
     void sendHttp(Entry& entry, const DestinationRequest& request);
     void sendRaw(Entry& entry, const DestinationRequest& request);
+    void sendFile(Entry& entry, const DestinationRequest& request);
+    void holdForPassword(Entry& entry, const QString& title);
     // Answers the request `serial` of the destination `id` from the event loop, so that the
     // state machine never gets its reply while it is still handing out outputs.
     void replyLater(const QString& id, quint64 serial, const DestinationState::Outcome& outcome);
     void reply(const QString& id, quint64 serial, const DestinationState::Outcome& outcome);
     void drop(Entry& entry); // the request under way, without a reply
+    // The request under way ends without an answer; the state machine is told why.
+    void abandon(Entry& entry, const QString& why);
     QNetworkAccessManager& network();
 
     RetrySchedule m_schedule;
     HttpTimeouts m_timeouts;
     std::map<QString, std::unique_ptr<Entry>> m_entries;
     QNetworkAccessManager* m_network = nullptr; // made for the first HTTP destination's request
+    TextFileWrites* m_files = nullptr;
     quint64 m_lastSerial = 0;
+    std::optional<QString> m_onAir; // the last song() since the last stop()
 };

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace {
 
-// What no amount of waiting changes; anything else that fails is taken for a file held by
-// another program for a while.
+std::mutex hookMutex;
+std::function<void(const QString&)> writeHook;
+
+// What no amount of waiting changes, seen before anything is written.
 std::optional<QString> refusedForGood(const QString& path) {
     const QFileInfo target(replacedFile(path));
     const QString name = QDir::toNativeSeparators(path);
@@ -19,6 +22,12 @@ std::optional<QString> refusedForGood(const QString& path) {
         return QStringLiteral("Cannot write \"%1\": its folder does not exist").arg(name);
     if (target.isDir())
         return QStringLiteral("Cannot write \"%1\": it is a folder").arg(name);
+    // A pipe would block the write until a reader came, a device would take the bytes: neither
+    // is opened, and neither is replaced by a regular file under a program that reads it (a
+    // link to one counts as the one it leads to).
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("Cannot write \"%1\": it is not a regular file (a pipe or a device)")
+            .arg(name);
     if (target.exists() && !target.isWritable())
         return QStringLiteral("Cannot write \"%1\": the file is read-only").arg(name);
     return std::nullopt;
@@ -26,13 +35,32 @@ std::optional<QString> refusedForGood(const QString& path) {
 
 } // namespace
 
+void setTextFileWriteHook(std::function<void(const QString& path)> hook) {
+    const std::lock_guard lock(hookMutex);
+    writeHook = std::move(hook);
+}
+
 TextFileWrite writeTextFile(const QString& path, const QByteArray& bytes) {
+    std::function<void(const QString&)> hook;
+    {
+        const std::lock_guard lock(hookMutex);
+        hook = writeHook;
+    }
+    if (hook)
+        hook(path);
     if (std::optional<QString> reason = refusedForGood(path))
         return {TextFileWrite::Kind::Refused, *reason};
     try {
         writeFileAtomically(path, bytes);
         return {};
     } catch (const std::exception& e) {
+        // A folder that takes no file is a setup to mend, not a file another program holds for
+        // a while; the folder is asked only now, so that a write that works costs nothing more.
+        const QString folder = QFileInfo(replacedFile(path)).absolutePath();
+        if (const std::optional<QString> reason = folderRefusesNewFiles(folder))
+            return {TextFileWrite::Kind::Refused,
+                    QStringLiteral("Cannot write \"%1\": its folder cannot be written (%2)")
+                        .arg(QDir::toNativeSeparators(path), *reason)};
         return {TextFileWrite::Kind::Busy, QString::fromUtf8(e.what())};
     }
 }

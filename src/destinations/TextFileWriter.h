@@ -4,16 +4,32 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // Puts a title's bytes in a file for a program that watches it (an RDS encoder, an overlay):
 // the file is replaced whole, so that a reader sees the old title or the new one, never a part.
+// Every call may block as long as the file system does (a network share that hangs): callers
+// keep it off any thread that has other work (TextFileWrites).
 struct TextFileWrite {
     enum class Kind {
         Written,
         Busy, // another program holds the file (Windows shares it with no replacement): try later
-        Refused, // no folder, a folder in its place, a read-only file: waiting will not help
+        // No folder, a folder in its place, a folder that cannot be written, a read-only file, a
+        // pipe or a device at the path: waiting will not help.
+        Refused,
     };
     Kind kind = Kind::Written;
     QString error; // the system's reason, naming the file
 };
 
 TextFileWrite writeTextFile(const QString& path, const QByteArray& bytes);
+
+// Tests stand in for a file system that hangs: the hook runs on the writing thread before the
+// write touches the file system, and may block there. Empty: none (the default).
+void setTextFileWriteHook(std::function<void(const QString& path)> hook);
+
+// Platform part (TextFileWriter_posix.cpp, TextFileWriter_windows.cpp): why the folder takes no
+// new file from this process (no permission, a read-only file system), found by making one and
+// removing it again; nullopt when it can be written or fails for another reason.
+std::optional<QString> folderRefusesNewFiles(const QString& folder);

@@ -79,6 +79,7 @@ private slots:
     void certificateErrorIsNamedAndNothingIsSent();
     void redirectsStayWithinTheScheme_data();
     void redirectsStayWithinTheScheme();
+    void httpUpToHttpsIsFollowed();
 
 private:
     bool startLinuxServer();
@@ -223,13 +224,35 @@ void TestDestinationHttps::redirectsStayWithinTheScheme() {
     QCOMPARE(m_receiver->requests.size(), requests);
     if (state == DestinationResult::State::Error) {
         const QString text = hub.result("tls").text;
-        QVERIFY2(text.startsWith("Redirected to another scheme, not followed: http://127.0.0.1:"),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith("Redirected from https down to http, not followed: http://127.0.0.1:"),
+            qPrintable(text));
     } else {
         QVERIFY(m_receiver->requests.at(1).startsWith("GET /moved?t=x HTTP/1.1\r\n"));
     }
     QTest::qWait(200);
     QVERIFY(!plain.hasPendingConnections());
+}
+
+// A plain address that a server moves to https: the title goes there, over TLS.
+void TestDestinationHttps::httpUpToHttpsIsFollowed() {
+    if (!m_receiver)
+        QSKIP("openssl s_server, the receiver under Wine, records no request");
+    m_receiver->requests.clear();
+    FakeReceiver plain;
+    plain.answer("HTTP/1.1 301 Moved Permanently\r\nLocation: https://127.0.0.1:" +
+                 QByteArray::number(m_receiver->port()) +
+                 "/moved?t=x\r\nContent-Length: 0\r\n\r\n");
+    Destination d = httpsTemplate(plain.port());
+    d.url = QStringLiteral("http://127.0.0.1:%1/np?t={title}").arg(plain.port());
+    d.caFile = m_certificate;
+    DestinationHub hub;
+    hub.setDestinations({d});
+    hub.song(QStringLiteral("Café"));
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Delivered, 10000);
+    QCOMPARE(plain.requests().size(), 1);
+    QCOMPARE(m_receiver->requests.size(), 1);
+    QVERIFY(m_receiver->requests.at(0).startsWith("GET /moved?t=x HTTP/1.1\r\n"));
 }
 
 #else

@@ -4,6 +4,8 @@
 #include "support/FakeReceiver.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -108,18 +110,27 @@ void TestDestinationIsolation::noDestinationHoldsUpAnother() {
 void TestDestinationIsolation::newSongReplacesTitleWaitingForRetry() {
     const quint16 port = FakeReceiver::unusedPort();
     DestinationHub hub;
+    QSignalSpy lines(&hub, &DestinationHub::logLine);
     hub.setTimeouts(Short);
     hub.setSchedule(RetrySchedule({1500}));
     hub.setDestinations({eventReceiver("late", port)});
     hub.song("First");
     QTRY_COMPARE(hub.result("late").state, DestinationResult::State::Failing);
-    hub.song("Second");
-    FakeReceiver receiver(FakeReceiver::Family::IPv4, port);
+    // Answering from its first connection on: none can find it listening without its answer.
+    FakeReceiver receiver(QHostAddress::LocalHost, port,
+                          {FakeReceiver::Step::send(Ok), FakeReceiver::Step::close()});
     QVERIFY(receiver.isListening());
-    receiver.answer(Ok);
-    QTRY_COMPARE_WITH_TIMEOUT(hub.result("late").state, DestinationResult::State::Delivered, 5000);
+    hub.song("Second");
+    // However long a busy machine takes, the first title's retry is given up, not sent.
+    const auto givenUp = [&] {
+        return std::any_of(lines.cbegin(), lines.cend(), [](const QList<QVariant>& line) {
+            return line.at(0).toString() ==
+                   "late: Retry of \"First\" given up: a newer title replaced it";
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(givenUp(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(hub.result("late").state, DestinationResult::State::Delivered, 30000);
     QCOMPARE(hub.result("late").title, QString("Second"));
-    QTest::qWait(300);
     QCOMPARE(receiver.requests().size(), 1);
     QVERIFY(receiver.requests().at(0).startsWith("GET /?title=Second&"));
 }

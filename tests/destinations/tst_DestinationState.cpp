@@ -231,6 +231,19 @@ void DestinationStateTest::resultsAsTheyChange() {
     collect();
     state.replied({Outcome::Kind::Delivered, {}});
     collect();
+    // C delivered while D waited behind it: the song on the air is D, not delivered yet.
+    state.title("C");
+    state.title("D");
+    collect();
+    state.replied({Outcome::Kind::Delivered, {}});
+    collect();
+    // Stopped under way: neither delivered nor failing. Held for a password: the same.
+    state.abandon("stopped before an answer");
+    collect();
+    state.hold("E", "Waiting for its password");
+    collect();
+    state.title("D");
+    collect();
     QCOMPARE(results, (QStringList{
                           "Sending: Sending [A]",
                           "Failing: Connection refused, next try in 10 s [A]",
@@ -239,6 +252,12 @@ void DestinationStateTest::resultsAsTheyChange() {
                           "Delivered: Delivered [A]",
                           "Sending: Sending [B]",
                           "Delivered: Delivered [B]",
+                          "Sending: Sending [C]",
+                          "Sending: Sending [D]",
+                          "Idle: Not delivered: stopped before an answer [D]",
+                          "Idle: Waiting for its password [E]",
+                          // the destination still holds C, not D: D goes out
+                          "Sending: Sending [D]",
                       }));
 }
 

@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationHub.h"
+#include "destinations/TextFileWriter.h"
 #include "support/AnsiCodePage.h"
+#include "support/FakeReceiver.h"
 #include "support/TestFiles.h"
 #include "support/Wine.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 Q_DECLARE_METATYPE(DestinationCharset)
 
@@ -24,6 +37,35 @@ Destination textFile(const QString& path, DestinationCharset charset) {
     return d;
 }
 
+// A file system that hangs, as a network share does: writes wait in the writer's hook until the
+// gate opens.
+class Gate {
+public:
+    // Holds the gate: a hung write's thread may outlive the test that made it.
+    static std::function<void(const QString&)> hook(const std::shared_ptr<Gate>& gate) {
+        return [gate](const QString&) {
+            std::unique_lock lock(gate->m_mutex);
+            ++gate->m_entered;
+            gate->m_changed.wait(lock, [&] { return gate->m_open; });
+        };
+    }
+    int entered() {
+        const std::lock_guard lock(m_mutex);
+        return m_entered;
+    }
+    void open() {
+        const std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_entered = 0;
+    bool m_open = false;
+};
+
 } // namespace
 
 class TestDestinationTextFile : public QObject {
@@ -34,6 +76,10 @@ private slots:
     void writtenInItsEncoding();
     void replacedWhileAReaderHoldsIt();
     void missingFolderIsAnError();
+    void refusedForGood_data();
+    void refusedForGood();
+    void hungWriteHoldsUpNothing();
+    void endsWhileAWriteHangs();
 };
 
 void TestDestinationTextFile::writtenInItsEncoding_data() {
@@ -112,6 +158,126 @@ void TestDestinationTextFile::missingFolderIsAnError() {
     QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Error);
     QVERIFY2(hub.result("file").text.contains("folder does not exist"),
              qPrintable(hub.result("file").text));
+}
+
+// Waiting will not make these writable: shown as an error, not tried again until the next song.
+// A pipe or a device stays what it is: never opened, never replaced by a file.
+void TestDestinationTextFile::refusedForGood_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << "read-only folder"
+                                      << "its folder cannot be written";
+#ifdef Q_OS_LINUX
+    // What root cannot write either.
+    QTest::newRow("a folder of the system") << "system folder"
+                                            << "its folder cannot be written";
+#endif
+    QTest::newRow("a pipe") << "pipe"
+                            << "not a regular file";
+    QTest::newRow("a link to a device") << "device link"
+                                        << "not a regular file";
+}
+
+void TestDestinationTextFile::refusedForGood() {
+    QFETCH(QString, place);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath("title.txt");
+    if (place == "read-only folder") {
+        const QString locked = folder.filePath("locked");
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        path = locked + "/title.txt";
+        QFile probe(locked + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into a read-only folder (root, or a system without modes)");
+        }
+    } else if (place == "system folder") {
+        path = "/sys/velumar-title.txt";
+    } else if (place == "pipe") {
+#ifdef Q_OS_UNIX
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#else
+        QSKIP("no pipes in a folder here");
+#endif
+    } else if (place == "device link") {
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link("/dev/null", path));
+#else
+        QSKIP("no devices in a folder here");
+#endif
+    }
+    DestinationHub hub;
+    QSignalSpy lines(&hub, &DestinationHub::logLine);
+    hub.setSchedule(RetrySchedule({200}));
+    hub.setDestinations({textFile(path, DestinationCharset::Utf8)});
+    hub.song("Song");
+    QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Error);
+    QVERIFY2(hub.result("file").text.contains(reason), qPrintable(hub.result("file").text));
+    QTRY_VERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QList<QVariant>& line) {
+        return line.at(0).toString().endsWith(", not tried again");
+    }));
+    const QFileInfo left(path);
+    if (place == "pipe")
+        QVERIFY(left.exists() && !left.isFile() && !left.isSymLink());
+    if (place == "device link")
+        QCOMPARE(left.symLinkTarget(), QString("/dev/null"));
+    QFile::setPermissions(folder.filePath("locked"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A write that hangs holds up neither the network destinations nor the others' results: it runs
+// out of its time and is tried again behind itself, on one thread for the file.
+void TestDestinationTextFile::hungWriteHoldsUpNothing() {
+    const auto gate = std::make_shared<Gate>();
+    setTextFileWriteHook(Gate::hook(gate));
+    FakeReceiver receiver(QHostAddress::LocalHost, 0,
+                          {FakeReceiver::Step::send("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"),
+                           FakeReceiver::Step::close()});
+    Destination http;
+    http.id = "http";
+    http.name = "Website";
+    http.url = QStringLiteral("http://127.0.0.1:%1/np?t={title}").arg(receiver.port());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("title.txt");
+    DestinationHub hub;
+    hub.setTimeouts({1000, 1000, 1500});
+    hub.setSchedule(RetrySchedule({300}));
+    hub.setDestinations({textFile(path, DestinationCharset::Utf8), http});
+    hub.song("Song");
+    QTRY_COMPARE(gate->entered(), 1);
+    QTRY_COMPARE(hub.result("http").state, DestinationResult::State::Delivered);
+    QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Failing);
+    QVERIFY2(hub.result("file").text.contains("did not end"), qPrintable(hub.result("file").text));
+    QTRY_VERIFY(hub.result("file").text.contains("under way")); // its retry, behind the first
+    QCOMPARE(gate->entered(), 1);
+    gate->open();
+    QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Delivered);
+    QCOMPARE(TestFiles::readFile(path), QByteArray("Song"));
+    setTextFileWriteHook({});
+}
+
+// The hub ends at once while a write hangs; the write's thread, let go later, finishes its file and
+// tells nobody.
+void TestDestinationTextFile::endsWhileAWriteHangs() {
+    const auto gate = std::make_shared<Gate>();
+    setTextFileWriteHook(Gate::hook(gate));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("title.txt");
+    QElapsedTimer clock;
+    {
+        DestinationHub hub;
+        hub.setDestinations({textFile(path, DestinationCharset::Utf8)});
+        hub.song("Song");
+        QTRY_COMPARE(gate->entered(), 1);
+        clock.start();
+    }
+    QVERIFY2(clock.elapsed() < DestinationHub::EndWaitMs,
+             qPrintable(QString::number(clock.elapsed())));
+    gate->open();
+    QTRY_COMPARE(TestFiles::readFile(path), QByteArray("Song"));
+    setTextFileWriteHook({});
 }
 
 QTEST_GUILESS_MAIN(TestDestinationTextFile)

@@ -21,7 +21,14 @@ constexpr int RequestReadMs = 5000;
 
 } // namespace
 
-FakeReceiver::FakeReceiver(Family family, quint16 port) : m_family(family), m_wantedPort(port) {
+FakeReceiver::FakeReceiver(Family family, quint16 port)
+    : FakeReceiver(family == Family::IPv6 ? QHostAddress(QHostAddress::LocalHostIPv6)
+                                          : QHostAddress(QHostAddress::LocalHost),
+                   port, {}) {}
+
+FakeReceiver::FakeReceiver(const QHostAddress& address, quint16 port, const QList<Step>& steps)
+    : m_address(address.toString()), m_ipv6(address.protocol() == QAbstractSocket::IPv6Protocol),
+      m_wantedPort(port), m_steps(steps) {
     // The server is made on the thread that serves it, so that its sockets belong to that thread.
     m_thread.reset(QThread::create([this] { listenAndRun(); }));
     m_thread->start();
@@ -35,8 +42,8 @@ FakeReceiver::~FakeReceiver() {
 }
 
 QString FakeReceiver::hostText() const {
-    return m_family == Family::IPv6 ? QStringLiteral("http://[::1]")
-                                    : QStringLiteral("http://127.0.0.1");
+    return m_ipv6 ? QStringLiteral("http://[%1]").arg(m_address)
+                  : QStringLiteral("http://") + m_address;
 }
 
 void FakeReceiver::answer(const QByteArray& reply) {
@@ -71,9 +78,7 @@ quint16 FakeReceiver::unusedPort() {
 
 void FakeReceiver::listenAndRun() {
     QTcpServer server;
-    const bool listening = server.listen(m_family == Family::IPv6 ? QHostAddress::LocalHostIPv6
-                                                                  : QHostAddress::LocalHost,
-                                         m_wantedPort);
+    const bool listening = server.listen(QHostAddress(m_address), m_wantedPort);
     {
         std::lock_guard lock(m_mutex);
         m_listening = listening;
@@ -129,6 +134,21 @@ void FakeReceiver::serve(QTcpSocket& socket, const QList<Step>& steps) {
             return;
         case Step::Kind::Close:
             socket.disconnectFromHost();
+            return;
+        case Step::Kind::Trickle:
+            while (!m_stop && !step.bytes.isEmpty()) {
+                for (const char byte : step.bytes) {
+                    if (m_stop || !sendAll(socket, QByteArray(1, byte)))
+                        return;
+                    pause(step.ms);
+                }
+            }
+            return;
+        case Step::Kind::Flood:
+            while (!m_stop && !step.bytes.isEmpty()) {
+                if (!sendAll(socket, step.bytes))
+                    return;
+            }
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 class QThread;
@@ -45,11 +46,14 @@ public:
     // One thing the receiver does on a connection, after it has read the request.
     struct Step {
         enum class Kind {
-            Send,   // send `bytes`
-            Wait,   // wait `ms` milliseconds (ends early when the receiver stops)
-            Close,  // close the connection normally (FIN); later steps are skipped
-            Reset,  // close with a reset (SO_LINGER 0, RST); later steps are skipped
-            Silent, // send nothing until the client closes or the receiver stops
+            Send,    // send `bytes`
+            Wait,    // wait `ms` milliseconds (ends early when the receiver stops)
+            Close,   // close the connection normally (FIN); later steps are skipped
+            Reset,   // close with a reset (SO_LINGER 0, RST); later steps are skipped
+            Silent,  // send nothing until the client closes or the receiver stops
+            Trickle, // send `bytes` one byte every `ms` milliseconds, over and over, until the
+                     // client goes or the receiver stops
+            Flood,   // send `bytes` over and over, as fast as the client takes them, until it goes
         };
         Kind kind = Kind::Close;
         QByteArray bytes;
@@ -60,6 +64,8 @@ public:
         static Step close() { return {Kind::Close, {}, 0}; }
         static Step reset() { return {Kind::Reset, {}, 0}; }
         static Step silent() { return {Kind::Silent, {}, 0}; }
+        static Step trickle(const QByteArray& bytes, int ms) { return {Kind::Trickle, bytes, ms}; }
+        static Step flood(const QByteArray& bytes) { return {Kind::Flood, bytes, 0}; }
     };
 
     enum class Family { IPv4, IPv6 };
@@ -69,6 +75,9 @@ public:
     // answer() or script() is called, every connection is closed right after its request has
     // been read.
     explicit FakeReceiver(Family family = Family::IPv4, quint16 port = 0);
+    // Listens on `address` (127.0.0.2 is loopback on Linux too: a second host for a test) and
+    // runs `steps` from the first connection on, so that no connection can come before them.
+    FakeReceiver(const QHostAddress& address, quint16 port, const QList<Step>& steps);
     ~FakeReceiver();
     FakeReceiver(const FakeReceiver&) = delete;
     FakeReceiver& operator=(const FakeReceiver&) = delete;
@@ -77,7 +86,8 @@ public:
     quint16 port() const { return m_port; }
     // "8181"-style text of port().
     QString portText() const { return QString::number(m_port); }
-    // "http://127.0.0.1", or "http://[::1]" for IPv6: what the user types into the host box.
+    // "http://127.0.0.1", or "http://[::1]" for IPv6 (or the address given): what the user types
+    // into the host box.
     QString hostText() const;
 
     // Every later connection gets these bytes and then a normal close.
@@ -121,7 +131,8 @@ private:
     // Closes with RST. Qt has no call for it: one file per platform (FakeReceiver_posix.cpp).
     static void resetConnection(QTcpSocket& socket);
 
-    Family m_family;
+    QString m_address; // as QHostAddress::toString() gives it
+    bool m_ipv6 = false;
     quint16 m_wantedPort = 0;
     bool m_listening = false;
     quint16 m_port = 0;
