@@ -50,6 +50,7 @@ public:
             Close,  // close the connection normally (FIN); later steps are skipped
             Reset,  // close with a reset (SO_LINGER 0, RST); later steps are skipped
             Silent, // send nothing until the client closes or the receiver stops
+            Held,   // wait until release() (ends early when the receiver stops)
         };
         Kind kind = Kind::Close;
         QByteArray bytes;
@@ -60,6 +61,7 @@ public:
         static Step close() { return {Kind::Close, {}, 0}; }
         static Step reset() { return {Kind::Reset, {}, 0}; }
         static Step silent() { return {Kind::Silent, {}, 0}; }
+        static Step held() { return {Kind::Held, {}, 0}; }
     };
 
     enum class Family { IPv4, IPv6 };
@@ -84,6 +86,9 @@ public:
     void answer(const QByteArray& reply);
     // Every later connection runs these steps (a connection already being served keeps its own).
     void script(const QList<Step>& steps);
+
+    // Held steps, now and later, go on.
+    void release() { m_released = true; }
 
     // The raw bytes of each request received so far, oldest first.
     QList<QByteArray> requests() const;
@@ -126,6 +131,7 @@ private:
     bool m_listening = false;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_released{false};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed; // started listening (or failed); a request came
