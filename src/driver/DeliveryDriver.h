@@ -35,7 +35,9 @@ public:
     // the core for the job under way).
     void command(DeliveryCore::Command command, DeliveryCore::Origin origin,
                  const DeliveryCore::Fields& fields);
-    void fileChanged(); // the watcher's report
+    // The watcher's report. The shell connects notifier()'s OnChanged here through its own
+    // handler (the window's FileChanged), guarded as its other handlers are.
+    void fileChanged();
     void fieldsEdited();
     void setUserBusy(bool busy);
     // The program ends: the watcher goes, and nothing more is read, sent or shown; the core's last
