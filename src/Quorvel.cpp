@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry: the application object, the main window, the message loop.
+#include "driver/ProcessEnd.h"
+#include "instance/SingleCopy.h"
 #include "settings/UC_XMLConfig.h"
 #include "ui/ErrorGuard.h"
 #include "ui/ProcessStart.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
-#include "ui/SingleCopy.h"
 #include "ui/UF_Quorvel.h"
 
 #include <QApplication>
@@ -43,5 +44,6 @@ int main(int argc, char* argv[]) {
     FormQuorvel.show();
     const int exitCode = application.exec();
     FormQuorvel.FEventLog.write(QStringLiteral("Program exit"));
+    boundProcessEnd(exitCode);
     return exitCode;
 }

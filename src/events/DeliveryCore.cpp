@@ -536,5 +536,8 @@ void DeliveryCore::logRead(const ReadOutcome& outcome) {
 }
 
 void DeliveryCore::emitOut(Output::Kind kind, const QString& text, int number) {
-    m_out.push_back({kind, text, number, false});
+    m_out.push_back({kind, text, number, false, {}});
+    if (kind == Output::Kind::ReadSong || kind == Output::Kind::Send ||
+        kind == Output::Kind::StartWatching)
+        m_out.back().fields = m_fields;
 }

@@ -73,6 +73,9 @@ public:
         QString text;
         int number = 0;
         bool byCommand = false; // a Send that a Test or Start asked for, not the running adaptor
+        // For ReadSong, Send and StartWatching: the fields of the command they serve (for the
+        // running adaptor, those of its start). Texts typed since then are not the adaptor's.
+        Fields fields;
     };
     static constexpr int KeepIcon = -1;
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The service's entry: the command line, the one-copy rule, the signals, the exit code.
-#include "service/ServiceDriver.h"
+#include "driver/ProcessEnd.h"
+#include "instance/SingleCopy.h"
+#include "service/ServiceShell.h"
 #include "service/SignalPipe.h"
 #include "settings/SettingsLocation.h"
-#include "ui/SingleCopy.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ int main(int argc, char* argv[]) {
 
     // The signals are caught from here on: one that comes during the first request waits for it.
     SignalPipe signalPipe({SIGHUP, SIGTERM, SIGINT});
-    ServiceDriver driver(settingsFile);
+    ServiceShell driver(settingsFile);
 
     // One copy per settings file, the window included: two would send every song twice. The
     // service never asks the running copy to come forward: a window popping up at each restart
@@ -90,17 +91,21 @@ int main(int argc, char* argv[]) {
                                   "at once"));
     QObject::connect(&signalPipe, &SignalPipe::received, &driver, [&driver](int signal) {
         if (signal == SIGHUP) {
-            driver.reload();
+            driver.guard([&driver] { driver.reload(); });
             return;
         }
-        driver.log(signal == SIGTERM ? QStringLiteral("Service exit: SIGTERM")
-                                     : QStringLiteral("Service exit: SIGINT"));
-        QCoreApplication::exit(ServiceExit::Stopped);
+        driver.stop(ServiceExit::Stopped,
+                    signal == SIGTERM ? QStringLiteral("SIGTERM") : QStringLiteral("SIGINT"));
     });
-    // Queued: the driver may give up before the loop runs, and exit() does nothing until then.
-    QObject::connect(&driver, &ServiceDriver::finished, &application, &QCoreApplication::exit,
+    // Queued: a signal or the driver may end it before the loop runs (during the start), and
+    // exit() does nothing until then.
+    QObject::connect(&driver, &ServiceShell::finished, &application, &QCoreApplication::exit,
                      Qt::QueuedConnection);
-    if (const std::optional<int> failed = driver.start())
+    std::optional<int> failed;
+    driver.guard([&] { failed = driver.start(); });
+    if (failed)
         return *failed;
-    return QCoreApplication::exec();
+    const int exitCode = QCoreApplication::exec();
+    boundProcessEnd(exitCode);
+    return exitCode;
 }

@@ -66,7 +66,6 @@ void TFormQuorvel::FormCreate() {
         StatusBar1DrawPanel(canvas, panel, rect);
     };
 
-    FDestinations.setLog(&FEventLog);
     FDestinationsSummary = new DestinationsSummary(ImageList1, ui->StatusBar1);
     connect(&FDestinations, &DestinationHub::summaryChanged, this,
             [this](int on, int failing) { ShowDestinationsSummary(on, failing); });
@@ -82,20 +81,18 @@ void TFormQuorvel::FormCreate() {
     ui->EditPort->setContextMenuPolicy(Qt::NoContextMenu);
     ui->EditPort->setAcceptDrops(false);
 
-    FNotifier = new TFileNotification(this);
-    FNotifier->setObjectName(QStringLiteral("FNotifier"));
+    FNotifier = FDriver.notifier();
     connect(FNotifier, &TFileNotification::OnChanged, this,
             [this](QObject* sender) { Guarded([&] { FileChanged(sender); }); });
 
     // A change of the receiver or the song file by the user ends an automatic start's retrying:
     // it never starts the adaptor on a path the user is changing.
     for (QLineEdit* edit : {ui->EditHost, ui->EditPort, static_cast<QLineEdit*>(ui->EditTextFile)})
-        connect(edit, &QLineEdit::textEdited, this, [this] { FDelivery.fieldsEdited(); });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this] { Guarded([this] { FDriver.fieldsEdited(); }); });
     connect(ui->EditTextFile, &TFileNameEdit::browsing, this, [this](bool open) {
         FBrowsing = open;
-        FDelivery.setUserBusy(open);
-        if (!open)
-            Guarded([this] { Drive(); });
+        Guarded([this, open] { FDriver.setUserBusy(open); });
     });
 
     connect(ui->ButtonStart, &QPushButton::clicked, this,
@@ -145,9 +142,7 @@ void TFormQuorvel::showEvent(QShowEvent* event) {
 
 void TFormQuorvel::FormClose() {
     // The watcher goes first, so nothing is polled or sent any more. Nothing is saved.
-    FDelivery.closed();
-    Drive(); // its last log lines
-    delete FNotifier;
+    FDriver.closed();
     FNotifier = nullptr;
     if (JvTrayIcon1) {
         JvTrayIcon1->hide();

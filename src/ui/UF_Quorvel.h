@@ -2,6 +2,8 @@
 #pragma once
 
 #include "destinations/DestinationHub.h"
+#include "driver/DeliveryDriver.h"
+#include "driver/DriverShell.h"
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
@@ -29,8 +31,9 @@ class DestinationsSummary;
 // The main window: the adaptor's controls, its commands, the status line and the tray icon.
 // Its handlers are spread over files by concern: UF_Quorvel.cpp (the form), UF_QuorvelStatus.cpp,
 // UF_QuorvelSongs.cpp, UF_QuorvelController.cpp, UF_QuorvelDelivery.cpp, UF_QuorvelSettings.cpp,
-// UF_QuorvelTray.cpp.
-class TFormQuorvel : public QMainWindow {
+// UF_QuorvelTray.cpp. The deliveries themselves are the driver's (src/driver); the window is its
+// shell: the looks, the status line, focus, error boxes and the pump.
+class TFormQuorvel : public QMainWindow, private DriverShell {
     Q_OBJECT
 public:
     explicit TFormQuorvel(QWidget* parent = nullptr);
@@ -38,6 +41,10 @@ public:
 
     // Controls, by the names the whole program uses.
     std::unique_ptr<Ui::TFormQuorvel> ui;
+
+    // Carries out the delivery core's outputs; owns the core, the watcher, the wake-ups, the log
+    // and the other destinations, which the names below reach.
+    DeliveryDriver FDriver{*this, EventLog::pathForSettings(TXMLConfig::DefaultFileName())};
 
     // The file watcher; freed when the window closes.
     TFileNotification* FNotifier = nullptr;
@@ -54,11 +61,14 @@ public:
     void ClearCurrentSong();
     // Reads the song file into NewSong and reports a missing or unreadable file.
     bool ReadCurrentSong();
-    // The read alone, reporting nothing: the delivery core decides what to show.
+    // The read of the file in the field, reporting nothing.
     DeliveryCore::ReadOutcome readSongFile();
+    // The text of a read into NewSong and the memo (OldSong takes the one before).
+    void ShowSongRead(const DeliveryCore::ReadOutcome& Read, const QString& Memo);
 
     // Adaptor controller. The commands hand over to the delivery core, which decides what goes
-    // out and when; the window carries out what it asks for (UF_QuorvelDelivery.cpp).
+    // out and when; the driver carries it out, with the window as its shell
+    // (UF_QuorvelDelivery.cpp).
     bool Running() const; // exactly while the watcher's timer is on
     void ButtonStartClick();
     void StartAdaptor1Click();
@@ -74,13 +84,13 @@ public:
     DeliveryCore::Origin FCommandOrigin = DeliveryCore::Origin::User;
 
     // What goes out and when. Tests shorten its retry schedule and the request time-outs here.
-    DeliveryCore FDelivery;
-    HttpTimeouts FRequestTimeouts;
+    DeliveryCore& FDelivery{FDriver.core()};
+    HttpTimeouts& FRequestTimeouts{FDriver.timeouts()};
     using RetryKind = DeliveryCore::Retry;
     RetryKind Retrying() const { return FDelivery.retrying(); }
 
     // The log of the day, beside the settings file.
-    EventLog FEventLog{EventLog::pathForSettings(TXMLConfig::DefaultFileName())};
+    EventLog& FEventLog{FDriver.eventLog()};
 
     // Settings.
     TAdaptorSettings FSettings;
@@ -89,7 +99,7 @@ public:
 
     // The extra destinations (UF_QuorvelDestinations.cpp): each song the running adaptor sends
     // goes to them too, from their own thread, before the receiver's blocking request.
-    DestinationHub FDestinations;
+    DestinationHub& FDestinations{FDriver.destinations()};
     DestinationsSummary* FDestinationsSummary = nullptr;
     // The destinations in the settings file could not be read: saving then leaves them as they
     // are, unless the user has set up the list anew in the dialog.
@@ -151,16 +161,18 @@ private:
     void SetEditColours(bool running);
     bool FShown = false; // the show handler runs once per run
 
-    // Carrying out the delivery core's outputs (UF_QuorvelDelivery.cpp).
+    // The driver's shell (UF_QuorvelDelivery.cpp).
     void Deliver(DeliveryCore::Command command);
-    void Drive();
-    void Carry(const DeliveryCore::Output& output);
     DeliveryCore::Fields CurrentFields() const;
-    void WakeTimerTick();
-    bool UserBusy() const;
-    QTimer* FWakeTimer = nullptr;
-    QTimer* FBusyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
-    bool FDriving = false;
+    void guard(const std::function<void()>& body) override;
+    void showRunning() override;
+    void showIdle(bool clearSong) override;
+    void showStatus(const DeliveryCore::Output& status) override;
+    void focusField(DeliveryCore::Field field) override;
+    void showError(const QString& message) override;
+    void pump() override;
+    void songRead(const DeliveryCore::ReadOutcome& outcome, const QString& memo) override;
+    bool userBusy() const override;
     bool FBrowsing = false;
     std::unique_ptr<QMenu> FTrayMenu;
 };

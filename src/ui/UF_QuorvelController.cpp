@@ -91,8 +91,5 @@ void TFormQuorvel::StopAutoUpdate() {
 }
 
 void TFormQuorvel::FileChanged(QObject*) {
-    // No poll while the change is read and sent; the timer starts a new period afterwards.
-    FNotifier->FTimer->stop();
-    FDelivery.fileChanged();
-    Drive();
+    FDriver.fileChanged();
 }

@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QTimer>
 
-#include <exception>
+#include <optional>
 
 void TFormQuorvel::Destinations1Click() {
     DestinationsDialog dialog(
@@ -24,26 +24,19 @@ void TFormQuorvel::Destinations1Click() {
     dialog.exec();
 }
 
+// Loading goes through the driver, as in the service; what is the window's own is what it does
+// when they cannot be read.
 void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
-    try {
-        FDestinations.setDestinations(LoadDestinations(Config));
-        FDestinationsUnread = false;
-    } catch (const std::exception& error) {
-        // The receiver's settings stay in force and the auto start goes on: the destinations'
-        // own trouble is shown once the window is up, and saving leaves their sections alone.
-        FDestinationsUnread = true;
-        const QString message =
-            QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
-                .arg(QDir::toNativeSeparators(Config.FileName()), QString::fromUtf8(error.what()));
-        FEventLog.write(message);
-        QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
+    const std::optional<QString> error = FDriver.loadDestinations(Config);
+    FDestinationsUnread = error.has_value();
+    if (!error)
         return;
-    }
-    const int count = int(FDestinations.destinations().size());
-    if (count > 0)
-        FEventLog.write(QStringLiteral("Destinations loaded: %1, %2 on")
-                            .arg(count)
-                            .arg(FDestinations.switchedOn()));
+    // The receiver's settings stay in force and the auto start goes on: the destinations' own
+    // trouble is shown once the window is up, and saving leaves their sections alone.
+    const QString message = QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
+                                .arg(QDir::toNativeSeparators(Config.FileName()), *error);
+    FEventLog.write(message);
+    QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
 }
 
 void TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {

@@ -22,11 +22,9 @@ void TFormQuorvel::LoadSettings() {
                 .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(error.what())));
         throw;
     }
-    FEventLog.write(
-        QStringLiteral("Settings loaded: %1 (receiver %2:%3, song file %4, auto start %5)")
-            .arg(QDir::toNativeSeparators(fileName), EventLog::withoutCredentials(FSettings.FHost),
-                 QString::number(FSettings.FPort), QDir::toNativeSeparators(FSettings.FTextFile),
-                 FSettings.FAutoStart ? QStringLiteral("on") : QStringLiteral("off")));
+    FDriver.logSettingsLoaded(
+        fileName, {FSettings.FHost, QString::number(FSettings.FPort), FSettings.FTextFile},
+        FSettings.FAutoStart ? QStringLiteral("auto start on") : QStringLiteral("auto start off"));
     // Their own trouble is reported by themselves and leaves the receiver's settings in force.
     LoadDestinationSettings(*Config);
     ui->EditHost->setText(FSettings.FHost);

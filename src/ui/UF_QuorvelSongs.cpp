@@ -2,8 +2,6 @@
 // Reading the current song file into NewSong.
 #include "ui/UF_Quorvel.h"
 
-#include "events/SongFile.h"
-#include "events/SongText.h"
 #include "ui_UF_Quorvel.h"
 
 namespace {
@@ -37,20 +35,22 @@ bool TFormQuorvel::ReadCurrentSong() {
 }
 
 DeliveryCore::ReadOutcome TFormQuorvel::readSongFile() {
+    const DeliveryDriver::SongRead read = DeliveryDriver::readSong(ui->EditTextFile->text());
+    ShowSongRead(read.outcome, read.memo);
+    return read.outcome;
+}
+
+void TFormQuorvel::ShowSongRead(const DeliveryCore::ReadOutcome& Read, const QString& Memo) {
     using Kind = DeliveryCore::ReadOutcome::Kind;
     OldSong = NewSong;
     ClearCurrentSong();
-    const QString path = ui->EditTextFile->text();
-    if (!songFileExists(path))
-        return {Kind::NotFound, QString(), path};
+    if (Read.kind == Kind::NotFound)
+        return;
     ui->MemoCurrentSong->clear();
-    const std::optional<QByteArray> bytes = readSongFileBytes(path);
-    if (!bytes)
-        return {Kind::AccessDenied, QString(), path};
-    const QString memo = SongText::memoText(*bytes);
-    ui->MemoCurrentSong->setPlainText(shownInMemo(memo));
-    NewSong.Title = SongText::titleFrom(memo);
+    if (Read.kind != Kind::Read)
+        return;
+    ui->MemoCurrentSong->setPlainText(shownInMemo(Memo));
+    NewSong.Title = Read.title;
     NewSong.Duration = QStringLiteral("10000");
     NewSong.SongType = QStringLiteral("S");
-    return {Kind::Read, NewSong.Title, path};
 }

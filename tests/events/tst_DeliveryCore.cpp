@@ -340,6 +340,7 @@ private slots:
     void clickGivenDuringAnAutomaticStart_data();
     void clickGivenDuringAnAutomaticStart();
     void sameTitleIsNoNewsWhileRunning();
+    void outputsCarryTheFieldsOfTheirCommand();
     void otherDestinationsDoNotWaitForTheReceiver();
     void randomOrdersOfEvents_data();
     void randomOrdersOfEvents();
@@ -552,6 +553,50 @@ void DeliveryCoreTest::clickGivenDuringAnAutomaticStart() {
 }
 
 // The running adaptor keeps the rule: the same title again sends nothing, even after a failure.
+// Reads, requests and the watching of a start and of the running adaptor name the fields the start
+// took; a command given meanwhile with other texts changes none of them.
+void DeliveryCoreTest::outputsCarryTheFieldsOfTheirCommand() {
+    Core core(Schedule);
+    const Core::Fields started = World::fields();
+    const Core::Fields typed{QStringLiteral("http://127.0.0.1.typo"), QStringLiteral("818"),
+                             QStringLiteral("/srv/CurrentSong.txt.old")};
+    const auto nextOf = [&core](Out::Kind kind) {
+        for (std::optional<Out> out = core.next(); out; out = core.next())
+            if (out->kind == kind)
+                return *out;
+        return Out{Out::Kind::Log, QStringLiteral("no such output"), 0, false, {}};
+    };
+    const auto isStarted = [&started](const Out& out) {
+        return out.fields.host == started.host && out.fields.port == started.port &&
+               out.fields.path == started.path;
+    };
+    using Kind = Core::ReadOutcome::Kind;
+    const HttpResult ok{QStringLiteral("OK"), HttpFailure::None, true, 200};
+
+    core.command(Command::StartStop, Origin::AutoStart, started);
+    QVERIFY(isStarted(nextOf(Out::Kind::ReadSong)));
+    // Clicks with other texts, given while the start's request blocks.
+    core.command(Command::Test, Origin::User, typed);
+    core.command(Command::StartStop, Origin::User, typed);
+    core.readDone({Kind::Read, QStringLiteral("Song A"), started.path});
+    QVERIFY(isStarted(nextOf(Out::Kind::Send)));
+    core.replied(ok);
+    QVERIFY(isStarted(nextOf(Out::Kind::StartWatching)));
+    core.watchStarted(QString());
+    QVERIFY(core.running());
+    QVERIFY(isStarted(nextOf(Out::Kind::ReadSong)));
+    core.readDone({Kind::Read, QStringLiteral("Song A"), started.path});
+    while (core.next()) {
+    }
+
+    core.fileChanged();
+    QVERIFY(isStarted(nextOf(Out::Kind::ReadSong)));
+    core.readDone({Kind::Read, QStringLiteral("Song B"), started.path});
+    const Out send = nextOf(Out::Kind::Send);
+    QCOMPARE(send.text, QStringLiteral("Song B"));
+    QVERIFY(isStarted(send));
+}
+
 void DeliveryCoreTest::sameTitleIsNoNewsWhileRunning() {
     World world;
     world.command(Command::StartStop, Origin::User);

@@ -3,6 +3,7 @@
 // receiver: deliveries, waiting for what is missing, its signals, the one-copy rule shared with
 // the window, and its exit codes.
 #include "support/FakeReceiver.h"
+#include "support/ReceivedTitles.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -27,16 +28,6 @@ const QByteArray BusyReply = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nBusy";
 constexpr int WithinMs = 20000;
 // The first retry comes after 10 s.
 constexpr int RetryWithinMs = 25000;
-
-// The titles the receiver got, oldest first.
-QStringList titles(const FakeReceiver& receiver) {
-    QStringList result;
-    for (const QByteArray& request : receiver.requests()) {
-        const qsizetype from = request.indexOf("title=") + 6;
-        result.append(QString::fromLatin1(request.mid(from, request.indexOf("&songtype=") - from)));
-    }
-    return result;
-}
 
 QByteArray settingsXml(const QString& host, const QString& port, const QString& path) {
     return "<Configuration><Adaptors AdaptorType=\"1\" AutoStart=\"0\"/><Adaptor1 Host=\"" +
@@ -81,10 +72,12 @@ public:
     }
 
     // Starts the service as systemd would: no display of any kind.
-    QProcess& startService(const QStringList& arguments = {}) {
+    QProcess& startService(const QStringList& arguments = {},
+                           const QProcessEnvironment& extra = QProcessEnvironment()) {
         QProcessEnvironment environment = ownEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(extra);
         return start(service(), arguments, environment);
     }
     // The service on receiver, with title in the song file.
@@ -166,6 +159,8 @@ private slots:
     void waitsForWhatIsMissing();
     void hangupReloadsTheSettings();
     void termEndsWhileARequestHangs();
+    void termEndsWhileALookupHangs();
+    void hangupDuringTheStart();
     void oneCopyPerSettingsFile();
     void exitCodes_data();
     void exitCodes();
@@ -224,7 +219,9 @@ void ServiceTest::carriesTheDestinations() {
     QVERIFY(QTest::qWaitFor(
         [&] { return TestFiles::readFile(rds) == "Nina Vale - Harbour Lights"; }, WithinMs));
     station.writeSong("The Low Tides - Northern Line");
+    // The destinations get a song before the receiver's request goes out: both are waited for.
     QVERIFY(second.waitForRequests(2, WithinMs));
+    QVERIFY(receiver.waitForRequests(2, WithinMs));
     QCOMPARE(titles(second), titles(receiver).mid(0, 2));
     QVERIFY(QTest::qWaitFor(
         [&] { return TestFiles::readFile(rds) == "The Low Tides - Northern Line"; }, WithinMs));
@@ -341,6 +338,61 @@ void ServiceTest::termEndsWhileARequestHangs() {
     QVERIFY(events.contains(QStringLiteral("Song \"One\": ERROR: Connection failed! (time-out)")));
 }
 
+// A destination whose host name is never answered: Qt would wait for that lookup when the
+// application object goes, for as long as the resolver takes. The service ends all the same.
+void ServiceTest::termEndsWhileALookupHangs() {
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    QByteArray xml = settingsXml(receiver.hostText(), receiver.portText(), station.songFile());
+    xml.replace("</Configuration>",
+                "<Destinations List=\"1\"/><Destination.1 Name=\"Hung\" Enabled=\"1\" "
+                "Kind=\"EventReceiver\" Host=\"http://radio.hang.test\" Port=\"8000\"/>"
+                "</Configuration>");
+    station.writeSettings(xml);
+    station.writeSong("One");
+    const QString mark = station.path(QStringLiteral("lookup-began"));
+    QProcessEnvironment preload;
+    preload.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELUMAR_HANGING_LOOKUP));
+    preload.insert(QStringLiteral("VELUMAR_TEST_LOOKUP_MARK"), mark);
+    // A sanitized build's runtime would refuse to come after the preloaded library.
+    preload.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    QProcess& service = station.startService({}, preload);
+    QVERIFY(receiver.waitForRequests(1, WithinMs));
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(mark); }, WithinMs));
+
+    sendSignal(service, SIGTERM);
+    QVERIFY(endsWith(service, 0));
+    QCOMPARE(station.logEvents().constLast(), QStringLiteral("Service exit: SIGTERM"));
+}
+
+// SIGHUPs while the start's request is under way wait for the start: the adaptor starts once,
+// then the reload takes the new receiver once, and nothing runs twice.
+void ServiceTest::hangupDuringTheStart() {
+    FakeReceiver first;
+    // The start's request is answered only once the test has sent its signals.
+    first.script({Step::held(), Step::send(OkReply)});
+    FakeReceiver second;
+    second.answer(OkReply);
+    Station station;
+    QProcess& service = station.startServiceFor(first, "One");
+    QVERIFY(first.waitForRequests(1, WithinMs));
+    station.writeSettings(second);
+    for (int i = 0; i < 3; ++i)
+        sendSignal(service, SIGHUP);
+    first.release();
+
+    QVERIFY(second.waitForRequests(1, WithinMs));
+    station.writeSong("Two");
+    QVERIFY(second.waitForRequests(2, WithinMs));
+    QCOMPARE(titles(second), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
+    QCOMPARE(titles(first), QStringList{QStringLiteral("One")});
+    const QStringList events = station.logEvents();
+    QCOMPARE(events.filter(QStringLiteral("Adaptor started")).size(), 2);
+    QCOMPARE(events.filter(QStringLiteral("Settings changed")).size(), 1);
+    QCOMPARE(service.state(), QProcess::Running);
+}
+
 void ServiceTest::oneCopyPerSettingsFile() {
     FakeReceiver receiver;
     receiver.answer(OkReply);
@@ -406,6 +458,22 @@ void ServiceTest::exitCodes_data() {
                                                  QStringLiteral("8181"), QString())
                                   << QStringList() << 78
                                   << QStringLiteral("names no song file (TextFile is empty)");
+    // A receiver that can never be sent to is a setting to put right, not one to wait for.
+    QTest::newRow("https host") << settingsXml(QStringLiteral("https://127.0.0.1"),
+                                               QStringLiteral("8181"), song)
+                                << QStringList() << 78
+                                << QStringLiteral("(Host \"https://127.0.0.1\" is no http://");
+    QTest::newRow("host without http://")
+        << settingsXml(QStringLiteral("127.0.0.1"), QStringLiteral("8181"), song) << QStringList()
+        << 78 << QStringLiteral("(Host \"127.0.0.1\" is no http://");
+    QTest::newRow("port 0") << settingsXml(QStringLiteral("http://127.0.0.1"), QStringLiteral("0"),
+                                           song)
+                            << QStringList() << 78
+                            << QStringLiteral("(Port 0 is not between 1 and 65535)");
+    QTest::newRow("port 65536") << settingsXml(QStringLiteral("http://127.0.0.1"),
+                                               QStringLiteral("65536"), song)
+                                << QStringList() << 78
+                                << QStringLiteral("(Port 65536 is not between 1 and 65535)");
     QTest::newRow("named settings file missing")
         << good << QStringList{QStringLiteral("--settings"), QStringLiteral("elsewhere.xml")} << 78
         << QStringLiteral("elsewhere.xml not found");

@@ -126,6 +126,10 @@ void FakeReceiver::serve(QTcpSocket& socket, const QList<Step>& steps) {
         case Step::Kind::Wait:
             pause(step.ms);
             break;
+        case Step::Kind::Held:
+            while (!m_stop && !m_released)
+                QThread::msleep(PollSliceMs);
+            break;
         case Step::Kind::Silent:
             waitForPeerClose(socket);
             return;

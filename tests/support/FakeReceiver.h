@@ -54,6 +54,7 @@ public:
             Trickle, // send `bytes` one byte every `ms` milliseconds, over and over, until the
                      // client goes or the receiver stops
             Flood,   // send `bytes` over and over, as fast as the client takes them, until it goes
+            Held,    // wait until release() (ends early when the receiver stops)
         };
         Kind kind = Kind::Close;
         QByteArray bytes;
@@ -66,6 +67,7 @@ public:
         static Step silent() { return {Kind::Silent, {}, 0}; }
         static Step trickle(const QByteArray& bytes, int ms) { return {Kind::Trickle, bytes, ms}; }
         static Step flood(const QByteArray& bytes) { return {Kind::Flood, bytes, 0}; }
+        static Step held() { return {Kind::Held, {}, 0}; }
     };
 
     enum class Family { IPv4, IPv6 };
@@ -94,6 +96,9 @@ public:
     void answer(const QByteArray& reply);
     // Every later connection runs these steps (a connection already being served keeps its own).
     void script(const QList<Step>& steps);
+
+    // Held steps, now and later, go on.
+    void release() { m_released = true; }
 
     // The raw bytes of each request received so far, oldest first.
     QList<QByteArray> requests() const;
@@ -137,6 +142,7 @@ private:
     bool m_listening = false;
     quint16 m_port = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_released{false};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed; // started listening (or failed); a request came

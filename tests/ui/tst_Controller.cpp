@@ -5,6 +5,7 @@
 #include "events/SongFile.h"
 #include "support/FakeReceiver.h"
 #include "support/HeldFile.h"
+#include "support/ReceivedTitles.h"
 #include "watch/UP_NotifyFile.h"
 
 #include <QAction>
@@ -43,6 +44,8 @@ private slots:
     void testAndStartAlwaysSendTheSong();
     void testWithMissingFileFails();
     void startRunsAndSendsEachChange();
+    void runningAdaptorKeepsTheFieldsItStartedWith_data();
+    void runningAdaptorKeepsTheFieldsItStartedWith();
     void runningSurvivesAnUnreachableReceiver();
     void songHeldPastItsWriteGoesOutOnceReleased();
     void songHeldForGoodIsNeverSent();
@@ -266,6 +269,51 @@ void ControllerTest::startRunsAndSendsEachChange() {
     writeSong("Third\r\n");
     QTest::qWait(1500);
     QCOMPARE(m_receiver->requests().size(), 3);
+}
+
+void ControllerTest::runningAdaptorKeepsTheFieldsItStartedWith_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("host") << "EditHost"
+                          << ".typo";
+    QTest::newRow("port") << "EditPort"
+                          << "\b";
+    QTest::newRow("song file") << "EditTextFile"
+                               << ".old";
+}
+
+// Keys typed while the auto start's request blocks are handled in the message pump once the
+// receiver has answered, before the fields are locked: the adaptor still sends and reads with the
+// fields its start took, not with the half-typed text.
+void ControllerTest::runningAdaptorKeepsTheFieldsItStartedWith() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    writeSong("First\r\n");
+    writeSettings("<Configuration><Adaptors AdaptorType=\"1\" AutoStart=\"1\"/><Adaptor1 Host=\"" +
+                  m_receiver->hostText().toUtf8() + "\" Port=\"" + m_receiver->portText().toUtf8() +
+                  "\"/><CurrentSong TextFile=\"" + m_songPath.toUtf8() + "\"/></Configuration>");
+    m_form = std::make_unique<TFormQuorvel>();
+    auto* edit = m_form->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    // Queued before the window shows, so they wait through the start's blocking request.
+    for (const QChar c : typed) {
+        const int key = c == u'\b' ? Qt::Key_Backspace : 0;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(edit, new QKeyEvent(type, key, Qt::NoModifier, c));
+    }
+    m_form->show();
+    QVERIFY(m_form->Running());
+    QCOMPARE(m_receiver->requests().size(), 1);
+    // The keys reached the field: it no longer holds what the start took.
+    QVERIFY2(!m_form->FSettings.FTextFile.isEmpty(), "the settings were loaded");
+    const QStringList loaded = {m_receiver->hostText(), m_receiver->portText(), m_songPath};
+    QVERIFY2(!loaded.contains(edit->text()), qPrintable(edit->text()));
+
+    writeSong("Second\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->requests().size(), 2, 10000);
+    QCOMPARE(titles(*m_receiver), QStringList({QStringLiteral("First"), QStringLiteral("Second")}));
+    QVERIFY(m_form->Running());
 }
 
 void ControllerTest::runningSurvivesAnUnreachableReceiver() {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per settings file: copies of the real program with auto start on, started
 // twice, against a fake receiver.
-#include "ui/SingleCopy.h"
+#include "instance/SingleCopy.h"
 
 #include "support/FakeReceiver.h"
 #include "support/ProgramWindow.h"
+#include "support/ReceivedTitles.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -30,16 +31,6 @@ const QByteArray OkReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
 constexpr int WithinMs = 60000;
 // For a window to come up, go or come forward (it is looked at over and over meanwhile).
 constexpr int WindowWithinMs = 20000;
-
-// The titles the receiver got, oldest first.
-QStringList titles(const FakeReceiver& receiver) {
-    QStringList result;
-    for (const QByteArray& request : receiver.requests()) {
-        const qsizetype from = request.indexOf("title=") + 6;
-        result.append(QString::fromLatin1(request.mid(from, request.indexOf("&songtype=") - from)));
-    }
-    return result;
-}
 
 #ifdef Q_OS_WIN
 // What the installer asks before it replaces or removes the program.

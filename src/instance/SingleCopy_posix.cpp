@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SingleCopy.h"
+#include "instance/SingleCopy.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

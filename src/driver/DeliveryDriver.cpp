@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core decides; this file only does.
+#include "driver/DeliveryDriver.h"
+
+#include "destinations/DestinationSettings.h"
+#include "events/SongFile.h"
+#include "events/SongSender.h"
+#include "events/SongText.h"
+#include "settings/UC_XMLConfig.h"
+#include "watch/UP_NotifyFile.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+constexpr int PollInterval = 1000;
+// How often a retry held back by an open dialog looks whether it has closed.
+constexpr int BusyCheckInterval = 250;
+} // namespace
+
+DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObject* parent)
+    : QObject(parent), m_shell(shell), m_eventLog(logPath), m_notifier(new TFileNotification(this)),
+      m_wakeTimer(new QTimer(this)), m_busyCheck(new QTimer(this)) {
+    m_notifier->setObjectName(QStringLiteral("FNotifier"));
+    m_destinations.setLog(&m_eventLog);
+    connect(&m_destinations, &DestinationHub::logLine, this,
+            [this](const QString& line) { m_shell.logged(line); });
+    m_wakeTimer->setSingleShot(true);
+    connect(m_wakeTimer, &QTimer::timeout, this,
+            [this] { m_shell.guard([this] { wakeTimerTick(); }); });
+    m_busyCheck->setSingleShot(true);
+    connect(m_busyCheck, &QTimer::timeout, this, [this] {
+        m_shell.guard([this] {
+            if (m_shell.userBusy()) {
+                m_busyCheck->start(BusyCheckInterval);
+                return;
+            }
+            setUserBusy(false);
+        });
+    });
+}
+
+DeliveryDriver::~DeliveryDriver() = default;
+
+// ---- inputs ----
+
+void DeliveryDriver::command(DeliveryCore::Command command, DeliveryCore::Origin origin,
+                             const DeliveryCore::Fields& fields) {
+    m_core.command(command, origin, fields);
+    drive();
+}
+
+void DeliveryDriver::fileChanged() {
+    if (!m_notifier)
+        return;
+    // No poll while the change is read and sent; the timer starts a new period afterwards.
+    m_notifier->FTimer->stop();
+    m_core.fileChanged();
+    drive();
+}
+
+void DeliveryDriver::fieldsEdited() {
+    m_core.fieldsEdited();
+    drive();
+}
+
+void DeliveryDriver::setUserBusy(bool busy) {
+    m_core.setUserBusy(busy);
+    drive();
+}
+
+void DeliveryDriver::closed() {
+    m_core.closed();
+    drive(); // its last log lines
+    m_wakeTimer->stop();
+    m_busyCheck->stop();
+    delete m_notifier;
+    m_notifier = nullptr;
+}
+
+bool DeliveryDriver::running() const {
+    return m_notifier && m_notifier->FTimer->isActive();
+}
+
+void DeliveryDriver::wakeTimerTick() {
+    // An automatic attempt never runs under a dialog: it waits until the dialog closes.
+    const bool busy = m_shell.userBusy();
+    m_core.setUserBusy(busy);
+    m_core.wake();
+    if (busy)
+        m_busyCheck->start(BusyCheckInterval);
+    drive();
+}
+
+// ---- the log ----
+
+void DeliveryDriver::log(const QString& line) {
+    m_eventLog.write(line);
+    m_shell.logged(line);
+}
+
+void DeliveryDriver::logSettingsLoaded(const QString& settingsFile,
+                                       const DeliveryCore::Fields& fields, const QString& more) {
+    log(QStringLiteral("Settings loaded: %1 (receiver %2:%3, song file %4%5)")
+            .arg(QDir::toNativeSeparators(settingsFile), EventLog::withoutCredentials(fields.host),
+                 fields.port, QDir::toNativeSeparators(fields.path),
+                 more.isEmpty() ? QString() : QStringLiteral(", ") + more));
+}
+
+std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config) {
+    try {
+        m_destinations.setDestinations(LoadDestinations(config));
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    if (const qsizetype count = m_destinations.destinations().size(); count > 0)
+        log(QStringLiteral("Destinations loaded: %1, %2 on")
+                .arg(count)
+                .arg(m_destinations.switchedOn()));
+    return std::nullopt;
+}
+
+// ---- outputs ----
+
+void DeliveryDriver::drive() {
+    // An input given during one of the outputs (in the window's pump, or the watcher's report of
+    // a poll the core asked for) goes to the core, which holds it back while a job is under way;
+    // the loop below carries out what it decides then.
+    if (m_driving)
+        return;
+    m_driving = true;
+    try {
+        while (const std::optional<DeliveryCore::Output> output = m_core.next())
+            carry(*output);
+    } catch (...) {
+        m_driving = false;
+        throw;
+    }
+    m_driving = false;
+    // The watcher polls exactly while the core has the adaptor running.
+    if (m_notifier && m_core.running() && !m_notifier->FTimer->isActive())
+        m_notifier->FTimer->start();
+    m_shell.settled();
+}
+
+void DeliveryDriver::carry(const DeliveryCore::Output& output) {
+    using Kind = DeliveryCore::Output::Kind;
+    if (!m_notifier && output.kind != Kind::Log)
+        return; // closed: nothing more is read, sent or shown
+    switch (output.kind) {
+    case Kind::ReadSong: {
+        const SongRead read = readSong(output.fields.path);
+        m_shell.songRead(read.outcome, read.memo);
+        m_core.readDone(read.outcome);
+        break;
+    }
+    case Kind::Send: {
+        TCurrentSong song;
+        song.Title = output.text;
+        song.Duration = QStringLiteral("10000");
+        song.SongType = QStringLiteral("S");
+        m_core.replied(SendSongEvent(output.fields.host, output.fields.port, song, m_timeouts));
+        break;
+    }
+    case Kind::Poll:
+        m_notifier->TimerTick();
+        m_core.polled();
+        break;
+    case Kind::StartWatching:
+        startWatching(output.fields.path);
+        break;
+    case Kind::StopWatching:
+        m_notifier->FTimer->stop();
+        break;
+    case Kind::RecheckNextTick:
+        m_notifier->ReportNextTickAsChange();
+        break;
+    case Kind::ToDestinations:
+        m_destinations.song(output.text);
+        break;
+    case Kind::StopDestinations:
+        m_destinations.stop();
+        break;
+    case Kind::Log:
+        log(output.text);
+        break;
+    case Kind::Wake:
+        if (output.number < 0)
+            m_wakeTimer->stop();
+        else
+            m_wakeTimer->start(output.number);
+        break;
+    case Kind::ShowRunning:
+        m_shell.showRunning();
+        break;
+    case Kind::ShowIdle:
+        m_shell.showIdle(output.number == 1);
+        break;
+    case Kind::Status:
+        m_shell.showStatus(output);
+        break;
+    case Kind::Focus:
+        m_shell.focusField(DeliveryCore::Field(qBound(0, output.number, 2)));
+        break;
+    case Kind::ErrorBox:
+        m_shell.showError(output.text);
+        break;
+    case Kind::Pump:
+        m_shell.pump();
+        break;
+    }
+}
+
+void DeliveryDriver::startWatching(const QString& path) {
+    QString error;
+    m_notifier->FTimer->stop();
+    m_notifier->FTimer->setInterval(PollInterval);
+    try {
+        m_notifier->WatchFile(path);
+        m_notifier->FTimer->start();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    m_core.watchStarted(error);
+}
+
+DeliveryDriver::SongRead DeliveryDriver::readSong(const QString& path) {
+    using Kind = DeliveryCore::ReadOutcome::Kind;
+    if (!songFileExists(path))
+        return {{Kind::NotFound, QString(), path}, QString()};
+    const std::optional<QByteArray> bytes = readSongFileBytes(path);
+    if (!bytes)
+        return {{Kind::AccessDenied, QString(), path}, QString()};
+    QString memo = SongText::memoText(*bytes);
+    const QString title = SongText::titleFrom(memo);
+    return {{Kind::Read, title, path}, std::move(memo)};
+}

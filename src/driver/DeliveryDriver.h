@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "destinations/DestinationHub.h"
+#include "driver/DriverShell.h"
+#include "events/DeliveryCore.h"
+#include "events/EventLog.h"
+#include "events/HttpGet.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QTimer;
+class TFileNotification;
+class TXMLConfig;
+
+// Carries out what the delivery core decides, for the window and the service alike: it owns the
+// core, the file watcher, the wake-up timer, the log of the day and the other destinations, reads
+// the song file, sends the requests and feeds each outcome back. What only one program does (the
+// looks, the status line, focus, error boxes, the pump) goes to its shell.
+//
+// Reads, requests and the watching use the fields of the command they serve, never the texts of
+// the fields as they stand now: what the user types after a command is not what the command took.
+class DeliveryDriver : public QObject {
+    Q_OBJECT
+public:
+    DeliveryDriver(DriverShell& shell, const QString& logPath, QObject* parent = nullptr);
+    ~DeliveryDriver() override;
+    DeliveryDriver(const DeliveryDriver&) = delete;
+    DeliveryDriver& operator=(const DeliveryDriver&) = delete;
+
+    // Inputs, each carried out at once (a command given inside one of the outputs' pumps waits in
+    // the core for the job under way).
+    void command(DeliveryCore::Command command, DeliveryCore::Origin origin,
+                 const DeliveryCore::Fields& fields);
+    // The watcher's report. The shell connects notifier()'s OnChanged here through its own
+    // handler (the window's FileChanged), guarded as its other handlers are.
+    void fileChanged();
+    void fieldsEdited();
+    void setUserBusy(bool busy);
+    // The program ends: the watcher goes, and nothing more is read, sent or shown; the core's last
+    // log lines are written.
+    void closed();
+
+    // Exactly while the watcher's timer is on.
+    bool running() const;
+
+    DeliveryCore& core() { return m_core; }
+    const DeliveryCore& core() const { return m_core; }
+    // The watcher; null once closed.
+    TFileNotification* notifier() const { return m_notifier; }
+    EventLog& eventLog() { return m_eventLog; }
+    DestinationHub& destinations() { return m_destinations; }
+    HttpTimeouts& timeouts() { return m_timeouts; }
+
+    // One line for the log of the day; the shell hears of it.
+    void log(const QString& line);
+    // "Settings loaded: FILE (receiver HOST:PORT, song file PATH[, more])".
+    void logSettingsLoaded(const QString& settingsFile, const DeliveryCore::Fields& fields,
+                           const QString& more = QString());
+    // The other destinations of the settings file go to the hub, and the log says how many. When
+    // they cannot be read the hub keeps what it has, and the reason comes back.
+    std::optional<QString> loadDestinations(const TXMLConfig& config);
+
+    // The song file at path: what the core needs of the read, and the text a window shows.
+    struct SongRead {
+        DeliveryCore::ReadOutcome outcome;
+        QString memo; // the text, when read
+    };
+    static SongRead readSong(const QString& path);
+
+private:
+    void drive();
+    void carry(const DeliveryCore::Output& output);
+    void startWatching(const QString& path);
+    void wakeTimerTick();
+
+    DriverShell& m_shell;
+    EventLog m_eventLog;
+    DeliveryCore m_core;
+    HttpTimeouts m_timeouts;
+    TFileNotification* m_notifier = nullptr;
+    QTimer* m_wakeTimer = nullptr;
+    QTimer* m_busyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
+    bool m_driving = false;
+    DestinationHub m_destinations;
+};

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "service/ServiceShell.h"
+
+#include "events/EventLog.h"
+#include "events/EventUrl.h"
+#include "events/HttpRequest.h"
+#include "settings/AdaptorSettings.h"
+#include "settings/UC_XMLConfig.h"
+#include "watch/UP_NotifyFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <exception>
+
+#include <unistd.h>
+
+namespace {
+
+bool sameFields(const DeliveryCore::Fields& a, const DeliveryCore::Fields& b) {
+    return a.host == b.host && a.port == b.port && a.path == b.path;
+}
+
+// The field checks of a user's Start, and what the request builder would refuse, with the name
+// the settings file gives each field: such a receiver can never be sent to, so waiting for it
+// would only have systemd start the service again and again.
+QString fieldTrouble(const DeliveryCore::Fields& fields) {
+    if (fields.host.isEmpty())
+        return QStringLiteral("names no receiver (Host is empty)");
+    if (fields.port.isEmpty())
+        return QStringLiteral("names no receiver (Port is empty)");
+    if (fields.path.isEmpty())
+        return QStringLiteral("names no song file (TextFile is empty)");
+    TCurrentSong song;
+    song.Title = QStringLiteral("-");
+    if (!buildHttpRequest(SongEventUrl(fields.host, QStringLiteral("80"), song)))
+        return QStringLiteral("names a receiver that cannot be sent to (Host \"%1\" is no "
+                              "http:// address with a host name)")
+            .arg(EventLog::withoutCredentials(fields.host));
+    if (!buildHttpRequest(SongEventUrl(fields.host, fields.port, song)))
+        return QStringLiteral("names a receiver that cannot be sent to (Port %1 is not between 1 "
+                              "and 65535)")
+            .arg(fields.port);
+    return QString();
+}
+
+void writeToStandardError(const QByteArray& line) {
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t written = ::write(STDERR_FILENO, line.constData() + done, line.size() - done);
+        if (written <= 0)
+            return; // nobody reads it: the log file still has the line
+        done += written;
+    }
+}
+
+} // namespace
+
+ServiceShell::ServiceShell(const QString& settingsFile, QObject* parent)
+    : QObject(parent), m_settingsFile(settingsFile),
+      m_driver(*this, EventLog::pathForSettings(settingsFile)) {
+    connect(m_driver.notifier(), &TFileNotification::OnChanged, this,
+            [this] { guard([this] { m_driver.fileChanged(); }); });
+}
+
+ServiceShell::~ServiceShell() = default;
+
+void ServiceShell::guard(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        stop(ServiceExit::Software,
+             QStringLiteral("unexpected error: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+        stop(ServiceExit::Software, QStringLiteral("unexpected error"));
+    }
+}
+
+void ServiceShell::stop(int exitCode, const QString& why) {
+    if (m_finished)
+        return;
+    m_finished = true;
+    log(QStringLiteral("Service exit: ") + why);
+    emit finished(exitCode);
+}
+
+void ServiceShell::log(const QString& event) {
+    m_driver.log(event);
+}
+
+void ServiceShell::logged(const QString& line) {
+    // The journal stamps each line itself.
+    writeToStandardError(EventLog::lineText(line).toUtf8() + '\n');
+}
+
+ServiceShell::Loaded ServiceShell::load() const {
+    const QString file = QDir::toNativeSeparators(m_settingsFile);
+    Loaded loaded;
+    // A missing file would load as the defaults, which name no song file: say what is wrong.
+    if (!QFileInfo(m_settingsFile).isFile()) {
+        loaded.error = QStringLiteral("Settings file %1 not found: write it with the window's "
+                                      "File > Save Settings")
+                           .arg(file);
+        return loaded;
+    }
+    TAdaptorSettings settings;
+    try {
+        loaded.config = std::make_unique<const TXMLConfig>(m_settingsFile);
+        LoadAdaptorSettings(*loaded.config, settings);
+    } catch (const std::exception& error) {
+        loaded.error = QStringLiteral("Settings file %1 cannot be read: %2")
+                           .arg(file, QString::fromUtf8(error.what()));
+        return loaded;
+    }
+    const DeliveryCore::Fields fields{settings.FHost, QString::number(settings.FPort),
+                                      settings.FTextFile};
+    if (const QString trouble = fieldTrouble(fields); !trouble.isEmpty()) {
+        loaded.error = QStringLiteral("Settings file %1 %2").arg(file, trouble);
+        return loaded;
+    }
+    loaded.fields = fields;
+    return loaded;
+}
+
+void ServiceShell::takeDestinations(const TXMLConfig& config) {
+    // The destinations' own trouble leaves the receiver's deliveries as they are.
+    const bool hadSome = !m_driver.destinations().destinations().isEmpty();
+    if (const std::optional<QString> error = m_driver.loadDestinations(config))
+        log(QStringLiteral("Destinations not read: %1%2")
+                .arg(*error,
+                     hadSome ? QStringLiteral("; the destinations in force stay") : QString()));
+}
+
+std::optional<int> ServiceShell::start() {
+    m_loading = true;
+    log(QStringLiteral("Service start: Velumar %1, settings file %2")
+            .arg(QStringLiteral(VELUMAR_VERSION), QDir::toNativeSeparators(m_settingsFile)));
+    const Loaded loaded = load();
+    if (!loaded.fields) {
+        log(QStringLiteral("Settings refused: ") + loaded.error);
+        log(QStringLiteral("Service exit: the settings must be put right"));
+        m_finished = true;
+        return ServiceExit::BadSettings;
+    }
+    m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
+    takeDestinations(*loaded.config);
+    m_fields = *loaded.fields;
+    startAdaptor();
+    return std::nullopt;
+}
+
+void ServiceShell::reload() {
+    if (m_finished)
+        return;
+    if (m_loading) {
+        // A start or reload is under way (the keychain's answer may be awaited inside it): this
+        // one follows it, so the adaptor is never started twice over.
+        m_reloadWanted = true;
+        return;
+    }
+    m_loading = true;
+    const Loaded loaded = load();
+    if (!loaded.fields) {
+        log(QStringLiteral("Settings refused: ") + loaded.error +
+            QStringLiteral("; the settings in force stay"));
+        endLoading();
+        return;
+    }
+    m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
+    takeDestinations(*loaded.config);
+    if (sameFields(*loaded.fields, m_fields)) {
+        endLoading();
+        return;
+    }
+    // As the window after the user's change: stop, then start as the auto start does, so the
+    // song on the air goes to the new receiver and a receiver not there yet is waited for.
+    log(QStringLiteral("Settings changed: the adaptor starts again with them"));
+    m_driver.fieldsEdited();
+    if (m_driver.core().running())
+        m_driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::User, m_fields);
+    m_fields = *loaded.fields;
+    startAdaptor();
+}
+
+void ServiceShell::startAdaptor() {
+    if (!m_finished)
+        m_driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::AutoStart,
+                         m_fields);
+    endLoading();
+    settled();
+}
+
+void ServiceShell::endLoading() {
+    m_loading = false;
+    if (m_reloadWanted && !m_finished) {
+        m_reloadWanted = false;
+        QTimer::singleShot(0, this, [this] { guard([this] { reload(); }); });
+    }
+}
+
+void ServiceShell::settled() {
+    const DeliveryCore& core = m_driver.core();
+    if (m_loading || m_finished || core.running() || core.busy() ||
+        core.retrying() != DeliveryCore::Retry::None)
+        return;
+    // The start was answered, and not with "OK": the core tries no more by itself. Idle for good
+    // is no service; systemd starts it again after its delay.
+    stop(ServiceExit::ReceiverRefused, QStringLiteral("the receiver did not accept the start"));
+}

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The driver without a window: what reaches its shell, and what it reads, sends and watches, with
+// a fake receiver and a real song file.
+#include "driver/DeliveryDriver.h"
+#include "support/FakeReceiver.h"
+#include "support/ReceivedTitles.h"
+#include "support/TestFiles.h"
+#include "watch/UP_NotifyFile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray OkReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
+
+// Records what the driver hands over.
+class RecordingShell : public DriverShell {
+public:
+    QStringList calls;
+    QList<DeliveryCore::Output> statuses;
+    QStringList memos;
+    QStringList logLines;
+    bool busy = false;
+
+    void guard(const std::function<void()>& body) override {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            calls << QStringLiteral("error: ") + QString::fromUtf8(error.what());
+        }
+    }
+    void showRunning() override { calls << QStringLiteral("running look"); }
+    void showIdle(bool clearSong) override {
+        calls << (clearSong ? QStringLiteral("idle look, song cleared")
+                            : QStringLiteral("idle look"));
+    }
+    void showStatus(const DeliveryCore::Output& status) override { statuses << status; }
+    void focusField(DeliveryCore::Field field) override {
+        calls << QStringLiteral("focus %1").arg(int(field));
+    }
+    void showError(const QString& message) override { calls << QStringLiteral("box: ") + message; }
+    void pump() override { calls << QStringLiteral("pump"); }
+    void songRead(const DeliveryCore::ReadOutcome&, const QString& memo) override { memos << memo; }
+    bool userBusy() const override { return busy; }
+    void logged(const QString& line) override { logLines << line; }
+};
+
+} // namespace
+
+class DeliveryDriverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startRunsAndSendsEachChange();
+    void fieldChecksGoToTheShell_data();
+    void fieldChecksGoToTheShell();
+    void closedSendsNothingMore();
+};
+
+void DeliveryDriverTest::startRunsAndSendsEachChange() {
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("CurrentSong.txt"));
+    TestFiles::writeFile(song, "One\r\n");
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    QObject::connect(driver.notifier(), &TFileNotification::OnChanged, &driver,
+                     [&driver] { driver.fileChanged(); });
+
+    driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::User,
+                   {receiver.hostText(), receiver.portText(), song});
+    QVERIFY(driver.running());
+    QVERIFY(driver.notifier()->FTimer->isActive());
+    QCOMPARE(titles(receiver), QStringList{QStringLiteral("One")});
+    QVERIFY(shell.calls.contains(QStringLiteral("running look")));
+    // The memo has the file's text, line breaks and all.
+    QCOMPARE(shell.memos.value(0), QStringLiteral("One\r\n"));
+    QCOMPARE(shell.statuses.constLast().text, QStringLiteral("Waiting for current song change"));
+    QCOMPARE(shell.statuses.constLast().number, 1);
+    QVERIFY(shell.logLines.contains(QStringLiteral("Adaptor started by the user")));
+    QVERIFY(TestFiles::readFile(dir.filePath(QStringLiteral("Quorvel.log")))
+                .contains("Adaptor started by the user"));
+
+    TestFiles::writeFile(song, "Second\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        titles(receiver), QStringList({QStringLiteral("One"), QStringLiteral("Second")}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shell.statuses.constLast().text, QStringLiteral("OK"), 10000);
+    QVERIFY(driver.running());
+
+    driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::User,
+                   {receiver.hostText(), receiver.portText(), song});
+    QVERIFY(!driver.running());
+    QCOMPARE(shell.calls.filter(QStringLiteral("idle look, song cleared")).size(), 1);
+}
+
+void DeliveryDriverTest::fieldChecksGoToTheShell_data() {
+    QTest::addColumn<int>("empty"); // DeliveryCore::Field
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("host") << int(DeliveryCore::Field::Host)
+                          << QStringLiteral("ERROR: Invalid Host Name!");
+    QTest::newRow("port") << int(DeliveryCore::Field::Port)
+                          << QStringLiteral("ERROR: Invalid Port Number!");
+    QTest::newRow("song file") << int(DeliveryCore::Field::Path)
+                               << QStringLiteral("ERROR: CurrentSong.txt not found!");
+}
+
+void DeliveryDriverTest::fieldChecksGoToTheShell() {
+    QFETCH(int, empty);
+    QFETCH(QString, status);
+    QTemporaryDir dir;
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    QStringList texts = {QStringLiteral("http://127.0.0.1"), QStringLiteral("8181"),
+                         dir.filePath(QStringLiteral("CurrentSong.txt"))};
+    texts[empty].clear();
+
+    driver.command(DeliveryCore::Command::Test, DeliveryCore::Origin::User,
+                   {texts.at(0), texts.at(1), texts.at(2)});
+    QCOMPARE(shell.calls, QStringList{QStringLiteral("focus %1").arg(empty)});
+    QCOMPARE(shell.statuses.size(), 1);
+    QCOMPARE(shell.statuses.constFirst().text, status);
+    QCOMPARE(shell.statuses.constFirst().number, 2);
+}
+
+// Once closed, the watcher is gone and nothing is read or sent, whatever the file does.
+void DeliveryDriverTest::closedSendsNothingMore() {
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("CurrentSong.txt"));
+    TestFiles::writeFile(song, "One\r\n");
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::User,
+                   {receiver.hostText(), receiver.portText(), song});
+    QVERIFY(driver.running());
+
+    driver.closed();
+    QVERIFY(!driver.running());
+    QVERIFY(!driver.notifier());
+    const qsizetype memos = shell.memos.size();
+    driver.fileChanged();
+    driver.command(DeliveryCore::Command::Test, DeliveryCore::Origin::User,
+                   {receiver.hostText(), receiver.portText(), song});
+    QCOMPARE(shell.memos.size(), memos);
+    QCOMPARE(receiver.requests().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(DeliveryDriverTest)
+#include "tst_DeliveryDriver.moc"
