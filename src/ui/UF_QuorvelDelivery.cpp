@@ -105,8 +105,8 @@ void TFormQuorvel::Carry(const DeliveryCore::Output& output) {
         FNotifier->ReportNextTickAsChange();
         break;
     case Kind::Status:
-        SetStatus(output.text,
-                  output.number == DeliveryCore::KeepIcon ? StatusIcon : output.number);
+        SetStatus(output.text, output.number == DeliveryCore::KeepIcon ? StatusIcon : output.number,
+                  output.skipped);
         break;
     case Kind::Focus: {
         QWidget* const fields[] = {ui->EditHost, ui->EditPort, ui->EditTextFile};
