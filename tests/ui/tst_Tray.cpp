@@ -61,6 +61,7 @@ QByteArray replyWith(const QByteArray& body) {
            body;
 }
 
+#ifndef Q_OS_WIN
 // Qt's balloon at an XEmbed tray icon, while it shows.
 QWidget* shownBalloon() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -69,6 +70,7 @@ QWidget* shownBalloon() {
     }
     return nullptr;
 }
+#endif
 
 // The tray icon at 32 pixels: what is in the lower right corner, where the lamp goes, and whether
 // the rest is the plain program icon.
