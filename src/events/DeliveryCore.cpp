@@ -324,8 +324,10 @@ void DeliveryCore::songRead(const ReadOutcome& outcome, bool news) {
             sendRetry();
             return;
         }
-        if (m_job != Job::StartCheck)
+        if (m_job != Job::StartCheck) {
             status(QString(), 2);
+            m_out.back().skipped = true;
+        }
         endJob();
         return;
     }
@@ -536,7 +538,7 @@ void DeliveryCore::logRead(const ReadOutcome& outcome) {
 }
 
 void DeliveryCore::emitOut(Output::Kind kind, const QString& text, int number) {
-    m_out.push_back({kind, text, number, false, {}});
+    m_out.push_back({kind, text, number, false, false, {}});
     if (kind == Output::Kind::ReadSong || kind == Output::Kind::Send ||
         kind == Output::Kind::StartWatching)
         m_out.back().fields = m_fields;

@@ -73,6 +73,9 @@ public:
         QString text;
         int number = 0;
         bool byCommand = false; // a Send that a Test or Start asked for, not the running adaptor
+        // A Status for a song not sent because its title had not changed: nothing failed, though
+        // the status line shows it with the red lamp and no text.
+        bool skipped = false;
         // For ReadSong, Send and StartWatching: the fields of the command they serve (for the
         // running adaptor, those of its start). Texts typed since then are not the adaptor's.
         Fields fields;

@@ -26,11 +26,11 @@ DestinationsSummary::DestinationsSummary(const TImageList& lamps, QWidget* statu
     hide();
 }
 
-QString DestinationsSummary::words(int switchedOn, int failing, bool delivered) {
+QString DestinationsSummary::words(int switchedOn, int failing, bool allDelivered) {
     if (failing > 0)
         return tr("%1 of %2 failing").arg(failing).arg(switchedOn);
-    // Nothing has gone out yet: no lamp may say that it went well.
-    if (!delivered)
+    // A destination has yet to deliver what it was given: no lamp may say that it went well.
+    if (!allDelivered)
         return switchedOn == 1 ? tr("1 destination on") : tr("%1 destinations on").arg(switchedOn);
     return switchedOn == 1 ? tr("1 destination OK") : tr("%1 destinations OK").arg(switchedOn);
 }
@@ -39,15 +39,16 @@ QString DestinationsSummary::text() const {
     return FText->text();
 }
 
-QString DestinationsSummary::setCounts(int switchedOn, int failing, bool delivered) {
+QString DestinationsSummary::setCounts(int switchedOn, int failing, bool allDelivered) {
     const int before = std::exchange(FFailing, switchedOn > 0 ? failing : 0);
     if (switchedOn <= 0) {
         hide();
         return QString();
     }
-    const QString said = words(switchedOn, failing, delivered);
+    const QString said = words(switchedOn, failing, allDelivered);
     FText->setText(said);
-    FLamp->setPixmap(FLamps.Image(failing > 0 ? 2 : delivered ? 1 : 0));
+    FLampIndex = failing > 0 ? 2 : allDelivered ? 1 : 0;
+    FLamp->setPixmap(FLamps.Image(FLampIndex));
     setAccessibleName(tr("Destinations: %1").arg(said));
     setToolTip(accessibleName());
     place();

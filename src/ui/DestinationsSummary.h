@@ -7,9 +7,10 @@
 class QLabel;
 class TImageList;
 
-// The extra destinations in one lamp and a few words, at the right of the status bar: grey until
-// one has delivered, green while none fails, red with the count of failing ones. Hidden while no
-// extra destination is on, so the window then looks as it always did.
+// The extra destinations in one lamp and a few words, at the right of the status bar: red with the
+// count of failing ones, green while every one that is on has delivered its last title, grey
+// meanwhile (nothing sent yet, or a title still on its way). Hidden while no extra destination is
+// on, so the window then looks as it always did.
 class DestinationsSummary : public QWidget {
     Q_OBJECT
 public:
@@ -17,12 +18,14 @@ public:
 
     // Shows the counts; returns what a screen reader should say unasked of the change (empty:
     // nothing worth saying, as for routine success).
-    QString setCounts(int switchedOn, int failing, bool delivered);
+    QString setCounts(int switchedOn, int failing, bool allDelivered);
 
     // The words for the counts, as shown and as a screen reader names the panel.
-    static QString words(int switchedOn, int failing, bool delivered);
+    static QString words(int switchedOn, int failing, bool allDelivered);
 
     QString text() const;
+    // The lamp shown: 0 grey, 1 green, 2 red.
+    int lamp() const { return FLampIndex; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,4 +37,5 @@ private:
     QLabel* FLamp;
     QLabel* FText;
     int FFailing = 0;
+    int FLampIndex = 0;
 };

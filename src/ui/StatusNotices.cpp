@@ -8,13 +8,8 @@ constexpr qint32 YellowLamp = 3;
 
 enum class Kind { Failure, RoutineSuccess, News };
 
-// A held song file is reported with the lamp left as it was: only its text tells it.
-bool isHeldFile(const QString& text) {
-    return text.endsWith(QLatin1String(" acess denied!"));
-}
-
 Kind kindOf(const QString& text, qint32 icon) {
-    if (icon == RedLamp || icon == YellowLamp || isHeldFile(text)) {
+    if (icon == RedLamp || icon == YellowLamp || StatusNotices::keepsLamp(text)) {
         return Kind::Failure;
     }
     // Green is a song the receiver took, unless it is the start or the answer to a DJ message:
@@ -28,7 +23,7 @@ Kind kindOf(const QString& text, qint32 icon) {
 
 // What the status bar reads, lamp first; a held file's lamp is an earlier report's and is left out.
 QString spokenText(const QString& text, qint32 icon) {
-    if (isHeldFile(text)) {
+    if (StatusNotices::keepsLamp(text)) {
         return text;
     }
     const QString words = StatusNotices::lampWords(icon);
@@ -39,7 +34,16 @@ QString spokenText(const QString& text, qint32 icon) {
 }
 } // namespace
 
-QString StatusNotices::lampWords(qint32 icon) {
+bool StatusNotices::keepsLamp(const QString& text) {
+    // A held song file: only its text tells it.
+    return text.endsWith(QLatin1String(" acess denied!"));
+}
+
+QString StatusNotices::lampWords(qint32 icon, bool skipped) {
+    // The red lamp of a song not sent again means no error.
+    if (skipped) {
+        return QStringLiteral("same song, not sent again");
+    }
     // The grey lamp also follows a save while the adaptor runs, so it is not called "stopped".
     switch (icon) {
     case 0:
@@ -57,6 +61,12 @@ QString StatusNotices::lampWords(qint32 icon) {
 
 StatusNotice StatusNotices::report(const StatusReport& report) {
     StatusNotice notice;
+    if (report.Skipped) {
+        // Nothing went out and nothing failed: what was told before stands, a failure included.
+        notice.TrayLamp = FTrayLamp;
+        notice.TrayToolTip = FToolTip;
+        return notice;
+    }
     const QString spoken = spokenText(report.Text, report.Icon);
     const Shown shown{report.Text, report.Icon};
     switch (kindOf(report.Text, report.Icon)) {
@@ -82,20 +92,29 @@ StatusNotice StatusNotices::report(const StatusReport& report) {
     }
     FLast = shown;
 
-    const bool lampFailing = report.Icon == RedLamp || report.Icon == YellowLamp;
-    if (lampFailing) {
+    // A held file is no failure of the tray's: the playout program holds the file at every song.
+    if (keepsLamp(report.Text)) {
+        notice.TrayLamp = FTrayLamp;
+    } else if (report.Icon == RedLamp || report.Icon == YellowLamp) {
         notice.TrayLamp = report.Icon;
     }
-    if (lampFailing && !FLampFailing && !report.WindowVisible) {
+    const bool lampFailing = notice.TrayLamp >= 0;
+    if (lampFailing && FTrayLamp < 0 && !report.WindowVisible) {
         notice.TrayMessage = true;
         notice.TrayMessageText = spoken;
+        FTold = true;
     }
-    FLampFailing = lampFailing;
+    if (!lampFailing && FTrayLamp >= 0 && FTold) {
+        notice.TrayMessageWithdrawn = true;
+        FTold = false;
+    }
+    FTrayLamp = notice.TrayLamp;
 
     notice.TrayToolTip = QStringLiteral("Velumar");
     const QString line = report.Text.isEmpty() ? lampWords(report.Icon) : report.Text;
     if (!line.isEmpty()) {
         notice.TrayToolTip += QLatin1Char('\n') + line;
     }
+    FToolTip = notice.TrayToolTip;
     return notice;
 }

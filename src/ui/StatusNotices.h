@@ -10,6 +10,9 @@ struct StatusReport {
     QString Text;
     qint32 Icon = 0; // the lamp: 0 grey, 1 green, 2 red, 3 yellow
     bool WindowVisible = true;
+    // A song not sent because its title had not changed: shown with the red lamp and no text,
+    // though nothing failed.
+    bool Skipped = false;
 };
 
 // What a report tells beyond the status line.
@@ -17,7 +20,8 @@ struct StatusNotice {
     QString Speech;           // what a screen reader says unasked; empty: nothing
     bool TrayMessage = false; // a tray notification says what failed
     QString TrayMessageText;
-    qint32 TrayLamp = -1; // the lamp the tray icon carries; -1: the plain icon
+    bool TrayMessageWithdrawn = false; // the failure it told of is over: it goes, where it can
+    qint32 TrayLamp = -1;              // the lamp the tray icon carries; -1: the plain icon
     QString TrayToolTip;
 };
 
@@ -26,13 +30,16 @@ struct StatusNotice {
 // and is not talked at for each song that goes out as it should: a failure is spoken once for as
 // long as it repeats itself, the first success after it is spoken, routine success is not. The
 // tray shows the failing lamp for as long as the window does, and a hidden window's failure is
-// told once, when it begins.
+// told once, when it begins, and withdrawn when it ends. A song not sent again because its title
+// had not changed is nothing of this: no failure, and no end of one.
 class StatusNotices {
 public:
     StatusNotice report(const StatusReport& report);
 
     // The lamp in words, by what it means rather than its colour.
-    static QString lampWords(qint32 icon);
+    static QString lampWords(qint32 icon, bool skipped = false);
+    // A report that leaves the lamp as an earlier report set it (a held song file).
+    static bool keepsLamp(const QString& text);
 
 private:
     struct Shown {
@@ -42,5 +49,7 @@ private:
     };
     std::optional<Shown> FLast; // the report before
     bool FFailed = false;       // a failure was spoken since the last success or start
-    bool FLampFailing = false;  // the lamp is red or yellow
+    qint32 FTrayLamp = -1;      // the lamp the tray carries: red or yellow while a failure lasts
+    bool FTold = false;         // a tray notification told of the failure that lasts
+    QString FToolTip = QStringLiteral("Velumar");
 };

@@ -49,8 +49,8 @@ public:
     // The file watcher; freed when the window closes.
     TFileNotification* FNotifier = nullptr;
 
-    // Status line.
-    void SetStatus(const QString& Text, qint32 Icon);
+    // Status line. Skipped: a song not sent because its title had not changed (no failure).
+    void SetStatus(const QString& Text, qint32 Icon, bool Skipped = false);
     void StatusBar1DrawPanel(QPainter& Canvas, int Panel, const QRect& Rect);
     qint32 StatusIcon = 0;
     TImageList ImageList1;
@@ -143,7 +143,7 @@ public:
     StatusNotices FStatusNotices;
     qint32 TrayLamp = -1; // the lamp the tray icon carries; -1: the plain icon
     void ShowStatusInTray(const StatusNotice& Notice);
-    // A tray notification went out, with this text.
+    // A tray notification went out, with this text; an empty text withdraws the one before.
     Q_SIGNAL void TrayMessageShown(const QString& Text);
 
 signals:

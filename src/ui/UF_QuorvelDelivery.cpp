@@ -35,7 +35,8 @@ void TFormQuorvel::showIdle(bool clearSong) {
 }
 
 void TFormQuorvel::showStatus(const DeliveryCore::Output& status) {
-    SetStatus(status.text, status.number == DeliveryCore::KeepIcon ? StatusIcon : status.number);
+    SetStatus(status.text, status.number == DeliveryCore::KeepIcon ? StatusIcon : status.number,
+              status.skipped);
 }
 
 void TFormQuorvel::focusField(DeliveryCore::Field field) {

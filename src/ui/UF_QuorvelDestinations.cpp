@@ -45,11 +45,12 @@ void TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
 }
 
 void TFormQuorvel::ShowDestinationsSummary(int SwitchedOn, int Failing) {
-    bool delivered = false;
+    // "OK" only once each destination that is on has delivered the title it was given last.
+    bool allDelivered = true;
     for (const Destination& d : FDestinations.destinations())
-        delivered |=
-            d.enabled && FDestinations.result(d.id).state == DestinationResult::State::Delivered;
-    const QString speech = FDestinationsSummary->setCounts(SwitchedOn, Failing, delivered);
+        allDelivered &=
+            !d.enabled || FDestinations.result(d.id).state == DestinationResult::State::Delivered;
+    const QString speech = FDestinationsSummary->setCounts(SwitchedOn, Failing, allDelivered);
     if (!speech.isEmpty())
         ui->StatusBar1->speak(speech);
 }

@@ -4,6 +4,7 @@
 #include "ui/UF_Quorvel.h"
 
 #include "ui/ProgramIcon.h"
+#include "ui/TrayMessage.h"
 #include "ui_UF_Quorvel.h"
 
 #include <QPainter>
@@ -13,14 +14,18 @@ QString TFormQuorvel::StatusLampWords(qint32 Icon) {
     return StatusNotices::lampWords(Icon);
 }
 
-void TFormQuorvel::SetStatus(const QString& Text, qint32 Icon) {
+void TFormQuorvel::SetStatus(const QString& Text, qint32 Icon, bool Skipped) {
     ui->StatusBar1->setPanelText(1, Text);
+    // A held file's report keeps the lamp, and so what its words say.
+    const bool keptLamp = Icon == StatusIcon && StatusNotices::keepsLamp(Text);
     StatusIcon = Icon;
-    ui->StatusBar1->setPanelHint(0, StatusLampWords(Icon));
+    if (!keptLamp) {
+        ui->StatusBar1->setPanelHint(0, StatusNotices::lampWords(Icon, Skipped));
+    }
     // Painted now, not later: the caller may block in a request right after this.
     ui->StatusBar1->repaint();
     ui->StatusBar1->announce();
-    const StatusNotice notice = FStatusNotices.report({Text, Icon, isVisible()});
+    const StatusNotice notice = FStatusNotices.report({Text, Icon, isVisible(), Skipped});
     if (!notice.Speech.isEmpty()) {
         ui->StatusBar1->speak(notice.Speech);
     }
@@ -37,6 +42,9 @@ void TFormQuorvel::ShowStatusInTray(const StatusNotice& Notice) {
                                           : ProgramIconWithLamp(ImageList1.Image(TrayLamp)));
     }
     JvTrayIcon1->setToolTip(Notice.TrayToolTip);
+    if (Notice.TrayMessageWithdrawn && WithdrawTrayMessage(*JvTrayIcon1)) {
+        emit TrayMessageShown(QString());
+    }
     if (Notice.TrayMessage) {
         JvTrayIcon1->showMessage(QStringLiteral("Velumar"), Notice.TrayMessageText,
                                  TrayLamp == 3 ? QSystemTrayIcon::Warning

@@ -162,6 +162,10 @@ def main():
             time.sleep(settle)
 
         song_reaches_receiver("routine success", "The Low Tides - Northern Line", 3)
+        # The playout program writes the same song again: nothing goes out, nothing fails.
+        steps.append((now(), "same song again"))
+        new_song("The Low Tides - Northern Line")
+        time.sleep(3)
         receiver.reply = "Busy"
         song_reaches_receiver("declined, focus on Stop", "Kai Moreno - Lanterns", 3)
         steps.append((now(), "no receiver, focus on Stop"))
@@ -193,8 +197,9 @@ def main():
         expect("Tab again", "Host")
         expect("declined at the auto start's retry, focus in Host", "error, Busy")
         expect("started", "OK, Waiting for current song change")
-        if heard["routine success"]:
-            failures.append(f"routine success was spoken: {heard['routine success']}")
+        for quiet in ("routine success", "same song again"):
+            if heard[quiet]:
+                failures.append(f"{quiet} was spoken: {heard[quiet]}")
         expect("declined, focus on Stop", "error, Busy")
         expect("no receiver, focus on Stop", "error, ERROR: Connection failed!")
     for failure in failures:

@@ -191,18 +191,22 @@ void AccessibilityTest::statusLine_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("lamp");
     QTest::addColumn<QString>("heard");
+    QTest::addColumn<bool>("skipped"); // the song was not sent: its title had not changed
 
     QTest::newRow("running") << "Waiting for current song change" << 1 << "OK"
-                             << "OK, Waiting for current song change";
+                             << "OK, Waiting for current song change" << false;
     QTest::newRow("error") << "ERROR: Connection failed!" << 2 << "error"
-                           << "error, ERROR: Connection failed!";
+                           << "error, ERROR: Connection failed!" << false;
     QTest::newRow("file missing") << "C:\\On Air\\CurrentSong.txt not found!" << 3
                                   << "song file missing"
-                                  << "song file missing, C:\\On Air\\CurrentSong.txt not found!";
+                                  << "song file missing, C:\\On Air\\CurrentSong.txt not found!"
+                                  << false;
     QTest::newRow("stopped") << "Stopped by User" << 0 << "neutral"
-                             << "neutral, Stopped by User";
-    QTest::newRow("empty, red lamp") << "" << 2 << "error"
-                                     << "error";
+                             << "neutral, Stopped by User" << false;
+    QTest::newRow("empty reply, red lamp") << "" << 2 << "error"
+                                           << "error" << false;
+    QTest::newRow("same song, not sent again") << "" << 2 << "same song, not sent again"
+                                               << "same song, not sent again" << true;
 }
 
 void AccessibilityTest::statusLine() {
@@ -210,6 +214,7 @@ void AccessibilityTest::statusLine() {
     QFETCH(int, icon);
     QFETCH(QString, lamp);
     QFETCH(QString, heard);
+    QFETCH(bool, skipped);
     TStatusBar* bar = m_form->ui->StatusBar1;
     QAccessibleInterface* iface = accessibleOf(bar);
     QVERIFY(iface);
@@ -218,7 +223,7 @@ void AccessibilityTest::statusLine() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("neutral"));
 
     seenEvents.clear();
-    m_form->SetStatus(text, icon);
+    m_form->SetStatus(text, icon, skipped);
 
     QCOMPARE(iface->text(QAccessible::Name), heard);
     QCOMPARE(iface->text(QAccessible::Value), heard);
@@ -259,7 +264,8 @@ void AccessibilityTest::everyReportIsAnnounced() {
 }
 
 void AccessibilityTest::spokenUnasked_data() {
-    QTest::addColumn<QStringList>("reports"); // lamp, a space, the text
+    // The lamp, a space, the text; "s " a song not sent because its title had not changed.
+    QTest::addColumn<QStringList>("reports");
     QTest::addColumn<QStringList>("spoken");
 
     QTest::newRow("start, routine success, declined song")
@@ -268,6 +274,9 @@ void AccessibilityTest::spokenUnasked_data() {
     QTest::newRow("no receiver, retried, then OK again")
         << QStringList{"2 ERROR: Connection failed!", "2 ERROR: Connection failed!", "1 OK", "1 OK"}
         << QStringList{"error, ERROR: Connection failed!", "OK, OK"};
+    QTest::newRow("same song again after a success and after a failure")
+        << QStringList{"1 Waiting for current song change", "1 OK", "s ", "2 Busy", "s ", "1 OK"}
+        << QStringList{"OK, Waiting for current song change", "error, Busy", "OK, OK"};
     QTest::newRow("held song file, each second")
         << QStringList{"1 now.txt acess denied!", "1 now.txt acess denied!"}
         << QStringList{"now.txt acess denied!"};
@@ -287,8 +296,10 @@ void AccessibilityTest::spokenUnasked() {
 
     m_form->ui->EditHost->setFocus(); // the focus stays where the user left it
     seenEvents.clear();
-    for (const QString& report : std::as_const(reports))
-        m_form->SetStatus(report.mid(2), report.at(0).digitValue());
+    for (const QString& report : std::as_const(reports)) {
+        const bool skipped = report.at(0) == QLatin1Char('s');
+        m_form->SetStatus(report.mid(2), skipped ? 2 : report.at(0).digitValue(), skipped);
+    }
     QStringList heard;
     for (const SeenEvent& shown : eventsFrom(notification, QAccessible::ObjectShow))
         heard << shown.name;

@@ -89,6 +89,7 @@ private slots:
     void listFromTheKeyboard();
     void songReachesDestinationsWhileTheReceiverHangs();
     void summaryCountsFailingDestinations();
+    void summaryIsOKOnlyWhileAllHaveDelivered();
     void unreadableDestinationsAreKeptBySave();
 
 private:
@@ -390,6 +391,57 @@ void DestinationsTest::summaryCountsFailingDestinations() {
     QTRY_COMPARE(m_form->FDestinationsSummary->text(), QStringLiteral("1 destination OK"));
     QCOMPARE(m_form->ui->StatusBar1->spokenText(),
              QStringLiteral("Destinations: all delivering again"));
+}
+
+void DestinationsTest::summaryIsOKOnlyWhileAllHaveDelivered() {
+    // "OK" and the green lamp say that every destination that is on has its song: not while one
+    // has yet to answer, at the start or with a new song.
+    FakeReceiver receiver;
+    receiver.answer(okReply);
+    FakeReceiver fast;
+    fast.answer(okReply);
+    auto slow = std::make_unique<FakeReceiver>();
+    slow->script({Step::silent()});
+    const quint16 slowPort = slow->port();
+    makeForm();
+    m_form->FDestinations.setDestinations(
+        {receiverDestination(QStringLiteral("1"), QStringLiteral("Fast"), fast.port()),
+         receiverDestination(QStringLiteral("2"), QStringLiteral("Slow"), slowPort)});
+    DestinationsSummary* summary = m_form->FDestinationsSummary;
+    const auto stateOf = [this](const char* id) {
+        return m_form->FDestinations.result(QString::fromLatin1(id)).state;
+    };
+    startRunning(receiver.hostText(), receiver.port());
+
+    QVERIFY(slow->waitForRequests(1, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(stateOf("1"), DestinationResult::State::Delivered, 5000);
+    QCOMPARE(stateOf("2"), DestinationResult::State::Sending);
+    QCOMPARE(summary->text(), QStringLiteral("2 destinations on"));
+    QCOMPARE(summary->lamp(), 0);
+
+    // The slow one's connection closes without an answer: failing, as before.
+    slow.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(summary->text(), QStringLiteral("1 of 2 failing"), 5000);
+    QCOMPARE(summary->lamp(), 2);
+
+    // Back, and the next song reaches both: now all have it.
+    slow = std::make_unique<FakeReceiver>(FakeReceiver::Family::IPv4, slowPort);
+    QVERIFY(slow->isListening());
+    slow->answer(okReply);
+    TestFiles::writeFile(m_songPath, "Second Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(summary->text(), QStringLiteral("2 destinations OK"), 5000);
+    QCOMPARE(summary->lamp(), 1);
+
+    // A new song: the fast one has it, the slow one not yet.
+    slow->script({Step::silent()});
+    TestFiles::writeFile(m_songPath, "Third Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(slow->requests().size(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->FDestinations.result(QStringLiteral("1")).title ==
+                                     QLatin1String("Third Song") &&
+                                 stateOf("1") == DestinationResult::State::Delivered,
+                             5000);
+    QTRY_COMPARE(summary->text(), QStringLiteral("2 destinations on"));
+    QCOMPARE(summary->lamp(), 0);
 }
 
 // Destinations the file holds but this copy cannot read are reported, and Save Settings leaves

@@ -5,18 +5,24 @@
 #include <QtTest>
 
 namespace {
-// "2h ERROR: Connection failed!": the lamp, the window visible (v) or hidden (h), the text.
+// "2h ERROR: Connection failed!": the lamp, the window visible (v) or hidden (h), the text. "2vs"
+// is a song not sent because its title had not changed (red lamp, no text).
 StatusReport parseReport(const QString& line) {
     StatusReport report;
     report.Icon = line.at(0).digitValue();
     report.WindowVisible = line.at(1) == QLatin1Char('v');
+    report.Skipped = line.mid(2, 1) == QLatin1String("s");
     report.Text = line.mid(3);
     return report;
 }
 
-// "error, Busy +notify lamp 2": what is spoken (or "-"), a tray notification, the tray's lamp.
+// "error, Busy +notify lamp 2": what is spoken (or "-"), a tray notification or its withdrawal,
+// the tray's lamp.
 QString describe(const StatusNotice& notice) {
     QString said = notice.Speech.isEmpty() ? QStringLiteral("-") : notice.Speech;
+    if (notice.TrayMessageWithdrawn) {
+        said += QStringLiteral(" +withdraw");
+    }
     if (notice.TrayMessage) {
         said += QStringLiteral(" +notify(%1)").arg(notice.TrayMessageText);
     }
@@ -69,8 +75,14 @@ void StatusNoticesTest::reports_data() {
         << QStringList{start, "3v now.txt not found!", "3v now.txt not found!", "1v OK"}
         << QStringList{started, "song file missing, now.txt not found! lamp 3", "- lamp 3",
                        "OK, OK"};
-    QTest::newRow("nothing sent: the lamp alone")
+    QTest::newRow("an empty reply is a failure: the lamp alone")
         << QStringList{"2v "} << QStringList{"error lamp 2"};
+    QTest::newRow("same song again after a success: nothing, and no success after it either")
+        << QStringList{start, "1v OK", "2vs", "2vs", "1v OK"}
+        << QStringList{started, "-", "-", "-", "-"};
+    QTest::newRow("same song again after a failure: the failure lasts")
+        << QStringList{start, "2v Busy", "2vs", "2v Busy", "1v OK"}
+        << QStringList{started, "error, Busy lamp 2", "- lamp 2", "- lamp 2", "OK, OK"};
     QTest::newRow("the presenter's own commands are answered")
         << QStringList{start,
                        "0v Stopped by User",
@@ -109,8 +121,12 @@ void StatusNoticesTest::reports_data() {
                        "- lamp 2",
                        "song file missing, now.txt not found! lamp 3",
                        "error, Busy lamp 2",
-                       "OK, OK",
+                       "OK, OK +withdraw",
                        "error, Busy +notify(error, Busy) lamp 2"};
+    QTest::newRow("hidden, same song again: no notification, none withdrawn")
+        << QStringList{"1h Waiting for current song change", "2hs", "2h Busy", "2hs", "1h OK"}
+        << QStringList{started, "-", "error, Busy +notify(error, Busy) lamp 2", "- lamp 2",
+                       "OK, OK +withdraw"};
     QTest::newRow("failure begun in sight is not told again once hidden")
         << QStringList{"2v Busy", "2h Busy", "1h OK", "3h now.txt not found!"}
         << QStringList{"error, Busy lamp 2", "- lamp 2", "OK, OK",
@@ -123,7 +139,8 @@ void StatusNoticesTest::reports_data() {
                        "- lamp 2"};
     QTest::newRow("a stop ends the failure: the next one is told")
         << QStringList{"2h Busy", "0h Stopped by User", "2h Busy"}
-        << QStringList{"error, Busy +notify(error, Busy) lamp 2", "neutral, Stopped by User",
+        << QStringList{"error, Busy +notify(error, Busy) lamp 2",
+                       "neutral, Stopped by User +withdraw",
                        "error, Busy +notify(error, Busy) lamp 2"};
     QTest::newRow("held file while hidden is no lamp and no notification")
         << QStringList{"1h Waiting for current song change", "1h now.txt acess denied!"}
@@ -142,21 +159,25 @@ void StatusNoticesTest::reports() {
 }
 
 void StatusNoticesTest::toolTip_data() {
-    QTest::addColumn<QString>("report");
-    QTest::addColumn<QString>("toolTip");
-    QTest::newRow("running") << "1h Waiting for current song change"
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QString>("toolTip"); // after the last report
+    QTest::newRow("running") << QStringList{"1h Waiting for current song change"}
                              << "Velumar\nWaiting for current song change";
-    QTest::newRow("declined") << "2h Busy"
-                              << "Velumar\nBusy";
-    QTest::newRow("nothing sent") << "2h "
-                                  << "Velumar\nerror";
+    QTest::newRow("declined") << QStringList{"2h Busy"} << "Velumar\nBusy";
+    QTest::newRow("empty reply") << QStringList{"2h "} << "Velumar\nerror";
+    QTest::newRow("same song again: what went before stands")
+        << QStringList{"1h OK", "2hs"} << "Velumar\nOK";
 }
 
 void StatusNoticesTest::toolTip() {
-    QFETCH(QString, report);
+    QFETCH(QStringList, reports);
     QFETCH(QString, toolTip);
     StatusNotices notices;
-    QCOMPARE(notices.report(parseReport(report)).TrayToolTip, toolTip);
+    QString shown;
+    for (const QString& line : std::as_const(reports)) {
+        shown = notices.report(parseReport(line)).TrayToolTip;
+    }
+    QCOMPARE(shown, toolTip);
 }
 
 QTEST_APPLESS_MAIN(StatusNoticesTest)

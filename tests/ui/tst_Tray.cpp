@@ -56,6 +56,22 @@ bool notifyAsTheShell(HWND window, WORD event, QPoint point) {
 }
 #endif
 
+QByteArray replyWith(const QByteArray& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+#ifndef Q_OS_WIN
+// Qt's balloon at an XEmbed tray icon, while it shows.
+QWidget* shownBalloon() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QBalloonTip") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+#endif
+
 // The tray icon at 32 pixels: what is in the lower right corner, where the lamp goes, and whether
 // the rest is the plain program icon.
 struct TrayPicture {
@@ -124,8 +140,14 @@ private slots:
     void lampAndToolTipFollowReports_data();
     void lampAndToolTipFollowReports();
     void oneNotificationPerFailure();
+    void sameSongAgainIsNoFailure_data();
+    void sameSongAgainIsNoFailure();
+    void recoveryWithdrawsTheNotification();
 
 private:
+    // The adaptor running against `receiver` with the song file in `dir`, the window hidden.
+    void runHidden(const FakeReceiver& receiver, const QTemporaryDir& dir);
+
     std::unique_ptr<TFormQuorvel> m_form;
 };
 
@@ -338,8 +360,8 @@ void TrayTest::lampAndToolTipFollowReports_data() {
     QTest::newRow("held file keeps the lamp")
         << QStringList{"3 now.txt not found!", "3 now.txt acess denied!"} << "yellow"
         << "Velumar\nnow.txt acess denied!";
-    QTest::newRow("nothing sent") << QStringList{"2 "} << "red"
-                                  << "Velumar\nerror";
+    QTest::newRow("empty reply") << QStringList{"2 "} << "red"
+                                 << "Velumar\nerror";
     QTest::newRow("first success: plain again")
         << QStringList{"2 Busy", "3 now.txt not found!", "1 OK"} << "icon"
         << "Velumar\nOK";
@@ -409,6 +431,104 @@ void TrayTest::oneNotificationPerFailure() {
     m_form->Restore1->trigger();
 #endif
     QCOMPARE(told.size(), 1);
+}
+
+void TrayTest::runHidden(const FakeReceiver& receiver, const QTemporaryDir& dir) {
+    const QString songPath = dir.filePath(QStringLiteral("CurrentSong.txt"));
+    m_form->FRequestTimeouts = HttpTimeouts{1000, 500, 1500};
+    m_form->ui->EditHost->setText(receiver.hostText());
+    m_form->ui->EditPort->setText(receiver.portText());
+    m_form->ui->EditTextFile->setText(songPath);
+    TestFiles::writeFile(songPath, "First Song\r\n");
+    m_form->ui->ButtonStart->click();
+    QVERIFY(m_form->Running());
+    m_form->Minimize1->trigger();
+    QVERIFY(!m_form->isVisible());
+}
+
+void TrayTest::sameSongAgainIsNoFailure_data() {
+    QTest::addColumn<QByteArray>("answer"); // the receiver's answer to the song before
+    QTest::addColumn<QString>("corner");
+    QTest::addColumn<int>("told");             // tray notifications
+    QTest::addColumn<QString>("spoken");       // the last thing spoken
+    QTest::addColumn<QString>("spokenOnceOK"); // ... once the next song is taken
+
+    QTest::newRow("after a success")
+        << QByteArray("OK") << "icon" << 0 << "OK, Waiting for current song change"
+        << "OK, Waiting for current song change";
+    QTest::newRow("after a failure") << QByteArray("Busy") << "red" << 1 << "error, Busy"
+                                     << "OK, OK";
+}
+
+void TrayTest::sameSongAgainIsNoFailure() {
+    // The playout program writes the song on the air again: nothing goes out, and the status line
+    // shows the red lamp without a text. The tray and the screen reader see no failure in it, and
+    // no end of the failure before it either.
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, corner);
+    QFETCH(int, told);
+    QFETCH(QString, spoken);
+    QFETCH(QString, spokenOnceOK);
+    QTemporaryDir dir;
+    FakeReceiver receiver;
+    receiver.answer(replyWith("OK"));
+    runHidden(receiver, dir);
+    QSignalSpy notifications(m_form.get(), &TFormQuorvel::TrayMessageShown);
+    const QString songPath = dir.filePath(QStringLiteral("CurrentSong.txt"));
+
+    receiver.answer(replyWith(answer));
+    TestFiles::writeFile(songPath, "Second Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QString::fromLatin1(answer), 5000);
+    QVERIFY(receiver.waitForRequests(2, 5000));
+    TestFiles::writeFile(songPath, "Second Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QString(), 5000);
+    QCOMPARE(m_form->StatusIcon, 2);
+    QCOMPARE(receiver.requests().size(), 2); // the song went out once
+    QCOMPARE(trayPicture(*m_form->JvTrayIcon1).corner, corner);
+    QCOMPARE(m_form->JvTrayIcon1->toolTip(), QStringLiteral("Velumar\n") + answer);
+    QCOMPARE(notifications.size(), told);
+    QCOMPARE(m_form->ui->StatusBar1->spokenText(), spoken);
+
+    receiver.answer(replyWith("OK"));
+    TestFiles::writeFile(songPath, "Third Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QStringLiteral("OK"), 5000);
+    QCOMPARE(m_form->ui->StatusBar1->spokenText(), spokenOnceOK);
+    QCOMPARE(trayPicture(*m_form->JvTrayIcon1).corner, QStringLiteral("icon"));
+}
+
+void TrayTest::recoveryWithdrawsTheNotification() {
+    // A song declined while the window is hidden is told by a notification; once the next song is
+    // taken, the notification goes, not left to say that something fails.
+    QTemporaryDir dir;
+    FakeReceiver receiver;
+    receiver.answer(replyWith("OK"));
+    runHidden(receiver, dir);
+    QSignalSpy notifications(m_form.get(), &TFormQuorvel::TrayMessageShown);
+    const QString songPath = dir.filePath(QStringLiteral("CurrentSong.txt"));
+
+    receiver.answer(replyWith("Busy"));
+    TestFiles::writeFile(songPath, "Second Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.size(), 1, 5000);
+    QCOMPARE(notifications.first().first().toString(), QStringLiteral("error, Busy"));
+#ifndef Q_OS_WIN
+    QTRY_VERIFY2_WITH_TIMEOUT(shownBalloon(), "no notification at the tray icon", 5000);
+#endif
+
+    receiver.answer(replyWith("OK"));
+    TestFiles::writeFile(songPath, "Third Song\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(*m_form), QStringLiteral("OK"), 5000);
+    QCOMPARE(notifications.size(), 2);
+    QCOMPARE(notifications.last().first().toString(), QString()); // withdrawn
+#ifndef Q_OS_WIN
+    // On an XEmbed tray Qt's balloon goes at once.
+    QVERIFY(!shownBalloon());
+    QVERIFY(!m_form->isVisible());
+#else
+    // Windows' shell takes the empty message as the removal of the balloon; Wine shows no balloon
+    // to look at, so there the test sees the program's request alone.
+    if (runningUnderWine())
+        QSKIP("Wine shows no balloon to look at: checked as far as the request to Qt");
+#endif
 }
 
 QTEST_MAIN(TrayTest)
