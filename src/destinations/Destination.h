@@ -39,8 +39,9 @@ struct Destination {
     // https: a certificate authority (PEM file) trusted beside the system's, for a server whose
     // certificate a private authority signed. Empty: the system's alone.
     QString caFile;
-    QString user;     // HTTP Basic (HttpTemplate, Icecast: "admin" or "source")
-    QString password; // in memory only; kept in the keychain (DestinationSettings)
+    QString user;                 // HTTP Basic (HttpTemplate, Icecast: "admin" or "source")
+    QString password;             // in memory only; kept in the keychain (DestinationSettings)
+    bool passwordPending = false; // its password is still being read from the keychain
     DestinationCharset charset = DestinationCharset::Utf8;
     QString separator = QStringLiteral(" - "); // between artist and song in a title
     QString filePath;                          // TextFile

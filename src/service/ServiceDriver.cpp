@@ -69,6 +69,8 @@ ServiceDriver::ServiceDriver(const QString& settingsFile, QObject* parent)
       m_wakeTimer(new QTimer(this)) {
     connect(&m_destinations, &DestinationHub::logLine, this,
             [this](const QString& line) { log(line); });
+    connect(&m_keychain, &KeychainPasswords::logLine, this,
+            [this](const QString& line) { log(line); });
     connect(m_notifier, &TFileNotification::OnChanged, this, [this] {
         guarded([this] {
             m_core.fileChanged();
@@ -182,6 +184,7 @@ void ServiceDriver::takeDestinations(const Loaded& loaded) {
         return;
     }
     m_destinations.setDestinations(*loaded.destinations);
+    m_keychain.fetch(m_settingsFile, *loaded.destinations);
     if (!loaded.destinations->isEmpty())
         log(QStringLiteral("Destinations loaded: %1, %2 on")
                 .arg(loaded.destinations->size())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/DestinationHub.h"
+#include "destinations/KeychainPasswords.h"
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
@@ -79,4 +80,5 @@ private:
     bool m_driving = false;
     bool m_finished = false;
     DestinationHub m_destinations;
+    KeychainPasswords m_keychain{m_destinations};
 };

@@ -67,6 +67,8 @@ void TFormQuorvel::FormCreate() {
     };
 
     FDestinations.setLog(&FEventLog);
+    connect(&FKeychain, &KeychainPasswords::logLine, this,
+            [this](const QString& line) { FEventLog.write(line); });
     FDestinationsSummary = new DestinationsSummary(ImageList1, ui->StatusBar1);
     connect(&FDestinations, &DestinationHub::summaryChanged, this,
             [this](int on, int failing) { ShowDestinationsSummary(on, failing); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/DestinationHub.h"
+#include "destinations/KeychainPasswords.h"
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
@@ -90,13 +91,16 @@ public:
     // The extra destinations (UF_QuorvelDestinations.cpp): each song the running adaptor sends
     // goes to them too, from their own thread, before the receiver's blocking request.
     DestinationHub FDestinations;
+    // Their passwords, read from the keychain and stored there without waiting.
+    KeychainPasswords FKeychain{FDestinations};
     DestinationsSummary* FDestinationsSummary = nullptr;
     // The destinations in the settings file could not be read: saving then leaves them as they
     // are, unless the user has set up the list anew in the dialog.
     bool FDestinationsUnread = false;
     void Destinations1Click();
     void LoadDestinationSettings(const TXMLConfig& Config);
-    void SaveDestinationSettings(TXMLConfig& Config);
+    // What it leaves to the keychain goes there once the file is saved: FKeychain.store().
+    PasswordChanges SaveDestinationSettings(TXMLConfig& Config);
     void ShowDestinationsSummary(int SwitchedOn, int Failing);
 
     // Form.

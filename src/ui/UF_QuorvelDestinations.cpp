@@ -26,8 +26,10 @@ void TFormQuorvel::Destinations1Click() {
 
 void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
     try {
-        FDestinations.setDestinations(LoadDestinations(Config));
+        const QList<Destination> loaded = LoadDestinations(Config);
+        FDestinations.setDestinations(loaded);
         FDestinationsUnread = false;
+        FKeychain.fetch(Config.FileName(), loaded);
     } catch (const std::exception& error) {
         // The receiver's settings stay in force and the auto start goes on: the destinations'
         // own trouble is shown once the window is up, and saving leaves their sections alone.
@@ -46,9 +48,10 @@ void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
                             .arg(FDestinations.switchedOn()));
 }
 
-void TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
-    if (!FDestinationsUnread)
-        SaveDestinations(Config, FDestinations.destinations());
+PasswordChanges TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
+    if (FDestinationsUnread)
+        return {};
+    return SaveDestinations(Config, FDestinations.destinations(), FKeychain.presence());
 }
 
 void TFormQuorvel::ShowDestinationsSummary(int SwitchedOn, int Failing) {
