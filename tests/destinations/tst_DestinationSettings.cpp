@@ -204,6 +204,7 @@ void DestinationSettingsTest::roundTripOfEveryField() {
         QCOMPARE(secrets.secrets.size(), 2);
     }
     checkOwnerOnly(path(), !keychain);
+    checkOwnerOnly(path() + ".bak", !keychain);
 }
 
 void DestinationSettingsTest::newFileWithAPasswordIsPrivateFromTheStart() {
@@ -272,7 +273,6 @@ void DestinationSettingsTest::unchangedSaveWritesNothing() {
     FakeKeychain secrets(FakeKeychain::Mode::Answers);
     Station station(secrets);
     station.save(path(), sample());
-    QFile::remove(path() + ".bak");
     TXMLConfig store(path());
     SaveDestinations(store, station.load(path()), station.passwords.presence());
     QVERIFY(!store.Modified());
