@@ -44,10 +44,12 @@ Destination byId(const QList<Destination>& list, const QString& id) {
     return {};
 }
 
+#ifdef Q_OS_LINUX
 bool moduleMapped() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(KeychainBackend::ModuleName);
 }
+#endif
 
 } // namespace
 
