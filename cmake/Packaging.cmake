@@ -12,6 +12,11 @@
 include(GNUInstallDirs)
 
 install(TARGETS Quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The keychain module in a private folder the programs find from bin/ (lib/velumar, not the
+# multiarch folder, which an installed copy under another prefix does not have).
+if(TARGET velumar-keychain)
+    install(TARGETS velumar-keychain LIBRARY DESTINATION lib/velumar)
+endif()
 foreach(size IN ITEMS 16 32 48)
     install(FILES resources/icons/quorvel-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

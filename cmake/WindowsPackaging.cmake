@@ -12,6 +12,10 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network 
 if(TARGET Qt6Keychain::Qt6Keychain)
     install(IMPORTED_RUNTIME_ARTIFACTS qt6keychain DESTINATION .)
 endif()
+# The keychain module, which the program loads from beside itself when a password is asked for.
+if(TARGET velumar-keychain)
+    install(TARGETS velumar-keychain LIBRARY DESTINATION .)
+endif()
 get_target_property(VELUMAR_QT_CORE_DLL Qt6::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(VELUMAR_QT_BIN "${VELUMAR_QT_CORE_DLL}" DIRECTORY)
 get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationSettings.h"
 
-#include "destinations/SecretStore.h"
 #include "settings/UC_XMLConfig.h"
 
 #include <QSet>
@@ -108,11 +107,9 @@ template <typename Read> auto readOf(const QString& id, const QString& key, Read
     }
 }
 
-bool usesPassword(DestinationKind kind) {
-    return kind != DestinationKind::EventReceiver && kind != DestinationKind::TextFile;
-}
+const QString PasswordKey = QStringLiteral("Password");
 
-Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& Secrets) {
+Destination loadOne(const TXMLConfig& Config, const QString& id) {
     const QString section = sectionOf(id);
     auto text = [&](const QString& key, const QString& fallback = QString()) {
         return Config.ReadString(section, key, fallback);
@@ -154,17 +151,21 @@ Destination loadOne(const TXMLConfig& Config, const QString& id, SecretBackend& 
     d.filePath = text(QStringLiteral("File"));
     d.caFile = text(QStringLiteral("CaFile"));
     // Only kinds that send a password ask the keychain, so a station with none never loads it.
-    if (usesPassword(d.kind))
-        d.password = LoadPassword(Config, section, id, Secrets);
+    // A password in the file wins over the keychain's: whoever wrote it there wrote it last.
+    if (UsesPassword(d.kind)) {
+        d.password = text(PasswordKey);
+        d.passwordPending = d.password.isEmpty();
+    }
     return d;
 }
 
-void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
+void saveOne(TXMLConfig& Config, const Destination& d, KeychainPresence keychain,
+             PasswordChanges& changes) {
     const QString section = sectionOf(d.id);
     // A destination that sent a password and no longer does leaves nothing in the keychain.
     const std::optional<DestinationKind> before =
         valueOf(KindWords, Config.ReadString(section, QStringLiteral("Kind"), QString()));
-    const bool passwordDropped = before && usesPassword(*before) && !usesPassword(d.kind);
+    const bool passwordDropped = before && UsesPassword(*before) && !UsesPassword(d.kind);
     Config.WriteString(section, QStringLiteral("Name"), d.name);
     Config.WriteBool(section, QStringLiteral("Enabled"), d.enabled);
     Config.WriteString(section, QStringLiteral("Kind"), wordOf(KindWords, d.kind));
@@ -178,53 +179,68 @@ void saveOne(TXMLConfig& Config, const Destination& d, SecretBackend& Secrets) {
     Config.WriteString(section, QStringLiteral("Separator"), d.separator);
     Config.WriteString(section, QStringLiteral("File"), d.filePath);
     Config.WriteString(section, QStringLiteral("CaFile"), d.caFile);
-    if (usesPassword(d.kind))
-        SavePassword(Config, section, d.id, d.password, Secrets);
-    else
-        Config.EraseKey(section, QStringLiteral("Password"));
-    if (passwordDropped)
-        ErasePassword(Config, d.id, Secrets);
+    if (UsesPassword(d.kind) && !d.passwordPending && !d.password.isEmpty() &&
+        keychain == KeychainPresence::Missing) {
+        KeepPasswordInFile(Config, d.id, d.password);
+        return;
+    }
+    Config.EraseKey(section, PasswordKey);
+    // A password not read yet stays where it is; an emptied one goes.
+    if (UsesPassword(d.kind) && !d.passwordPending && keychain != KeychainPresence::Missing) {
+        if (d.password.isEmpty())
+            changes.erase << d.id;
+        else
+            changes.store << qMakePair(d.id, d.password);
+    }
+    if (passwordDropped && keychain != KeychainPresence::Missing)
+        changes.erase << d.id;
 }
 
 } // namespace
 
+bool UsesPassword(DestinationKind kind) {
+    return kind != DestinationKind::EventReceiver && kind != DestinationKind::TextFile;
+}
+
+void KeepPasswordInFile(TXMLConfig& Config, const QString& Id, const QString& Password) {
+    Config.WriteString(sectionOf(Id), PasswordKey, Password);
+    Config.SetOwnerOnly();
+}
+
 QList<Destination> LoadDestinations(const TXMLConfig& Config) {
-    KeychainBackend keychain;
-    return LoadDestinations(Config, keychain);
-}
-
-void SaveDestinations(TXMLConfig& Config, const QList<Destination>& destinations) {
-    KeychainBackend keychain;
-    SaveDestinations(Config, destinations, keychain);
-}
-
-QList<Destination> LoadDestinations(const TXMLConfig& Config, SecretBackend& Secrets) {
     const QStringList ids = listedIds(Config);
     checkIds(ids);
     QList<Destination> destinations;
     for (const QString& id : ids)
-        destinations << loadOne(Config, id, Secrets);
+        destinations << loadOne(Config, id);
     return destinations;
 }
 
-void SaveDestinations(TXMLConfig& Config, const QList<Destination>& destinations,
-                      SecretBackend& Secrets) {
+PasswordChanges SaveDestinations(TXMLConfig& Config, const QList<Destination>& destinations,
+                                 KeychainPresence keychain) {
     QStringList ids;
     for (const Destination& d : destinations)
         ids << d.id;
     checkIds(ids); // before anything changes
 
+    PasswordChanges changes;
+    changes.settingsFile = Config.FileName();
     const QStringList before = listedIds(Config);
     if (ids.isEmpty())
         Config.EraseSection(ListSection); // a station without destinations keeps no trace of them
     else
         Config.WriteString(ListSection, ListKey, ids.join(u','));
     for (const Destination& d : destinations)
-        saveOne(Config, d, Secrets);
+        saveOne(Config, d, keychain, changes);
     for (const QString& id : before) {
         if (ids.contains(id) || !validId(id))
             continue;
+        // Only a kind that sent a password left an entry.
+        const std::optional<DestinationKind> kind =
+            valueOf(KindWords, Config.ReadString(sectionOf(id), QStringLiteral("Kind"), QString()));
         Config.EraseSection(sectionOf(id));
-        ErasePassword(Config, id, Secrets);
+        if (kind && UsesPassword(*kind) && keychain != KeychainPresence::Missing)
+            changes.erase << id;
     }
+    return changes;
 }

@@ -1,101 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system's keychain through QtKeychain. A build without it (the Windows tool chain's first
-// recipe) has none: passwords then stay in the settings file, kept for its owner's eyes only.
+// The system's keychain, through the module that holds QtKeychain. The module is loaded on the
+// first call and stays loaded: jobs it started may still answer after their asker is gone.
 #include "destinations/SecretStore.h"
 
-#ifdef VELUMAR_HAVE_KEYCHAIN
-
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 #include <QTimer>
 
-#include <qt6keychain/keychain.h>
-
-#include <functional>
-
 namespace {
 
-const QString ServiceName = QStringLiteral("Velumar");
+using CreateKeychain = SecretBackend* (*)();
 
-// Runs a started job to its end, or to the time-out. A job that outlives the wait deletes itself
-// when it ends; the connection goes with the loop, so nothing here is touched then.
-SecretBackend::Answer await(QKeychain::Job* job, const std::function<QString()>& secretOf) {
-    using Status = SecretBackend::Status;
-    SecretBackend::Answer answer{Status::Failed, QString(),
-                                 QStringLiteral("The keychain did not answer within %1 s")
-                                     .arg(KeychainBackend::TimeoutMs / 1000)};
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
-        answer.error = done->errorString();
-        switch (done->error()) {
-        case QKeychain::NoError:
-            answer.status = Status::Ok;
-            answer.error.clear();
-            if (secretOf)
-                answer.secret = secretOf();
-            break;
-        case QKeychain::EntryNotFound:
-            answer.status = Status::NotFound;
-            break;
-        case QKeychain::NoBackendAvailable:
-        case QKeychain::NotImplemented:
-        case QKeychain::OtherError:
-            // What a Linux server without a session bus or a secret service reports.
-            answer.status = Status::NoKeychain;
-            break;
-        case QKeychain::CouldNotDeleteEntry:
-        case QKeychain::AccessDeniedByUser:
-        case QKeychain::AccessDenied:
-            answer.status = Status::Failed;
-            break;
-        }
-        loop.quit();
+// The answer of a keychain that is not there, from the event loop as every answer comes.
+void answerLater(const SecretBackend::Reply& reply, const QString& error) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [reply, error] {
+        reply({SecretBackend::Status::NoKeychain, QString(), error});
     });
-    QTimer::singleShot(KeychainBackend::TimeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return answer;
 }
 
 } // namespace
 
-SecretBackend::Answer KeychainBackend::read(const QString& key) {
-    auto* job = new QKeychain::ReadPasswordJob(ServiceName);
-    job->setKey(key);
-    return await(job, [job] { return job->textData(); });
+KeychainBackend::KeychainBackend() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString name = QString::fromLatin1(ModuleName);
+    // Beside the program: the build folder and the Windows folder; an installed Linux copy keeps
+    // it in lib/velumar beside bin/.
+    m_candidates << QDir(folder).filePath(name)
+                 << QDir::cleanPath(folder + QStringLiteral("/../lib/velumar/") + name);
 }
 
-SecretBackend::Answer KeychainBackend::write(const QString& key, const QString& secret) {
-    auto* job = new QKeychain::WritePasswordJob(ServiceName);
-    job->setKey(key);
-    job->setTextData(secret);
-    return await(job, {});
+KeychainBackend::KeychainBackend(const QString& modulePath) : m_candidates{modulePath} {}
+
+KeychainBackend::~KeychainBackend() {
+    delete m_module;
 }
 
-SecretBackend::Answer KeychainBackend::remove(const QString& key) {
-    auto* job = new QKeychain::DeletePasswordJob(ServiceName);
-    job->setKey(key);
-    return await(job, {});
+SecretBackend* KeychainBackend::module(QString* error) {
+    if (!m_tried) {
+        m_tried = true;
+        QStringList reasons;
+        for (const QString& candidate : std::as_const(m_candidates)) {
+            QLibrary library(candidate);
+            // Never unloaded: the process ends with it.
+            const auto create = reinterpret_cast<CreateKeychain>(library.resolve(EntryName));
+            if (create) {
+                m_module = create();
+                break;
+            }
+            reasons << library.errorString();
+        }
+        if (!m_module)
+            m_error = QStringLiteral("the keychain module could not be loaded (%1)")
+                          .arg(reasons.join(QStringLiteral("; ")));
+    }
+    *error = m_error;
+    return m_module;
 }
 
-#else
-
-namespace {
-SecretBackend::Answer none() {
-    return {SecretBackend::Status::NoKeychain, QString(),
-            QStringLiteral("This build of Velumar has no keychain")};
-}
-} // namespace
-
-SecretBackend::Answer KeychainBackend::read(const QString&) {
-    return none();
+void KeychainBackend::read(const QString& key, Reply reply) {
+    QString error;
+    if (SecretBackend* backend = module(&error))
+        backend->read(key, std::move(reply));
+    else
+        answerLater(reply, error);
 }
 
-SecretBackend::Answer KeychainBackend::write(const QString&, const QString&) {
-    return none();
+void KeychainBackend::write(const QString& key, const QString& secret, Reply reply) {
+    QString error;
+    if (SecretBackend* backend = module(&error))
+        backend->write(key, secret, std::move(reply));
+    else
+        answerLater(reply, error);
 }
 
-SecretBackend::Answer KeychainBackend::remove(const QString&) {
-    return none();
+void KeychainBackend::remove(const QString& key, Reply reply) {
+    QString error;
+    if (SecretBackend* backend = module(&error))
+        backend->remove(key, std::move(reply));
+    else
+        answerLater(reply, error);
 }
-
-#endif

@@ -2,16 +2,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-class TXMLConfig;
+#include <functional>
 
 // Where a destination's password is kept: the system's keychain where one answers, else its
-// section of the settings file, which is then kept readable by its owner only. Where a keychain
-// answers, the file never holds the password: a copy left there from a time without one goes at
-// the next save.
+// section of the settings file, which is then kept readable by its owner only.
 
-// The keychain as the store sees it. The system's is KeychainBackend; tests put a fake in its
-// place, so that no test depends on a desktop keyring.
+// The keychain as the program sees it. Every call returns at once and answers later, from the
+// event loop: a keychain that takes its time (a desktop prompt, a D-Bus peer that never answers)
+// holds up nothing, and no event loop of ours runs inside a load or a save. The system's is
+// KeychainBackend; tests put a fake in its place, so that no test depends on a desktop keyring.
 class SecretBackend {
 public:
     enum class Status {
@@ -25,37 +26,45 @@ public:
         QString secret; // read: the password
         QString error;  // what the keychain said
     };
+    // Called once, later, on the thread that asked; never from within the call that asked.
+    using Reply = std::function<void(const Answer&)>;
 
     virtual ~SecretBackend() = default;
-    virtual Answer read(const QString& key) = 0;
-    virtual Answer write(const QString& key, const QString& secret) = 0;
-    virtual Answer remove(const QString& key) = 0;
+    virtual void read(const QString& key, Reply reply) = 0;
+    virtual void write(const QString& key, const QString& secret, Reply reply) = 0;
+    virtual void remove(const QString& key, Reply reply) = 0;
 };
 
-// The system's keychain through QtKeychain: the Secret Service or KWallet on Linux, the
-// Credential Manager on Windows, under the service name "Velumar". Each call waits for its
-// answer in an event loop of its own (user input stays queued), at most TimeoutMs.
+// The system's keychain: QtKeychain (the Secret Service or KWallet on Linux, the Credential Manager
+// on Windows, under the service name "Velumar") lives in a module of its own, velumar-keychain,
+// loaded on the first call only, so that a station without passwords never maps it. A module that
+// cannot be loaded (a build without QtKeychain, a package without the module) is no keychain:
+// every call answers NoKeychain with the reason.
 class KeychainBackend : public SecretBackend {
 public:
-    static constexpr int TimeoutMs = 15000;
+    // The module beside the program, else in the private library folder of an installed copy.
+    KeychainBackend();
+    // The module at this path (without its suffix), for tests.
+    explicit KeychainBackend(const QString& modulePath);
+    ~KeychainBackend() override;
 
-    Answer read(const QString& key) override;
-    Answer write(const QString& key, const QString& secret) override;
-    Answer remove(const QString& key) override;
+    void read(const QString& key, Reply reply) override;
+    void write(const QString& key, const QString& secret, Reply reply) override;
+    void remove(const QString& key, Reply reply) override;
+
+    // The module's file name without its suffix.
+    static constexpr const char* ModuleName = "velumar-keychain";
+    // The function the module exports: a new backend, owned by the caller.
+    static constexpr const char* EntryName = "velumarCreateKeychain";
+
+private:
+    SecretBackend* module(QString* error);
+    QStringList m_candidates;
+    bool m_tried = false;
+    SecretBackend* m_module = nullptr;
+    QString m_error;
 };
 
 // The key of a destination's password: the settings file's absolute path, "#" and the id, so that
 // two settings files never share a password.
 QString SecretKey(const QString& SettingsFile, const QString& Id);
-
-// The password of destination Id, whose settings are in Section; empty when it has none. Throws
-// std::runtime_error (UTF-8) when the keychain is there but cannot be read.
-QString LoadPassword(const TXMLConfig& Config, const QString& Section, const QString& Id,
-                     SecretBackend& Backend);
-// Keeps the password (an empty one: removes it) in the keychain, else in the section with the file
-// made private to its owner. Throws as above when the keychain is there but refuses it.
-void SavePassword(TXMLConfig& Config, const QString& Section, const QString& Id,
-                  const QString& Password, SecretBackend& Backend);
-// A removed destination's password leaves the keychain. Best effort: a keychain that cannot do it
-// now does not stop the save.
-void ErasePassword(const TXMLConfig& Config, const QString& Id, SecretBackend& Backend);

@@ -27,6 +27,8 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
     m_destinations.setLog(&m_eventLog);
     connect(&m_destinations, &DestinationHub::logLine, this,
             [this](const QString& line) { m_shell.logged(line); });
+    connect(&m_keychain, &KeychainPasswords::logLine, this,
+            [this](const QString& line) { log(line); });
     m_wakeTimer->setSingleShot(true);
     connect(m_wakeTimer, &QTimer::timeout, this,
             [this] { m_shell.guard([this] { wakeTimerTick(); }); });
@@ -110,11 +112,28 @@ void DeliveryDriver::logSettingsLoaded(const QString& settingsFile,
 }
 
 std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config) {
+    QList<Destination> loaded;
     try {
-        m_destinations.setDestinations(LoadDestinations(config));
+        loaded = LoadDestinations(config);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
+    // Read again (a reload): a destination keeps the password already in force instead of
+    // holding its titles until the keychain has answered once more.
+    const QList<Destination> before = m_destinations.destinations();
+    for (Destination& destination : loaded) {
+        if (!destination.passwordPending)
+            continue;
+        for (const Destination& known : before) {
+            if (known.id == destination.id && known.kind == destination.kind &&
+                !known.passwordPending && !known.password.isEmpty()) {
+                destination.password = known.password;
+                destination.passwordPending = false;
+            }
+        }
+    }
+    m_destinations.setDestinations(loaded);
+    m_keychain.fetch(config.FileName(), loaded);
     if (const qsizetype count = m_destinations.destinations().size(); count > 0)
         log(QStringLiteral("Destinations loaded: %1, %2 on")
                 .arg(count)

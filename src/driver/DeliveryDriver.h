@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/DestinationHub.h"
+#include "destinations/KeychainPasswords.h"
 #include "driver/DriverShell.h"
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
@@ -53,6 +54,8 @@ public:
     TFileNotification* notifier() const { return m_notifier; }
     EventLog& eventLog() { return m_eventLog; }
     DestinationHub& destinations() { return m_destinations; }
+    // The destinations' passwords in the keychain: read at each load, stored after a save.
+    KeychainPasswords& keychain() { return m_keychain; }
     HttpTimeouts& timeouts() { return m_timeouts; }
 
     // One line for the log of the day; the shell hears of it.
@@ -86,4 +89,5 @@ private:
     QTimer* m_busyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
     bool m_driving = false;
     DestinationHub m_destinations;
+    KeychainPasswords m_keychain{m_destinations};
 };

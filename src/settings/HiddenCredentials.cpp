@@ -28,12 +28,61 @@ qsizetype userInfoStart(QStringView text, qsizetype i) {
     return j < text.size() && (text[j] == u'"' || text[j] == u'\'') ? j + 1 : -1;
 }
 
+// Where the value of an attribute that opens with quote q at `from` ends: at the first quote of
+// its kind that another attribute or the tag's end follows, so that a stray quote inside a broken
+// password hides the rest of it too; the end of the text when none does.
+qsizetype quotedValueEnd(QStringView text, qsizetype from, QChar q) {
+    static const QRegularExpression after(
+        QStringLiteral("^(?:\\s+[A-Za-z_][\\w.:-]*\\s*=|\\s*/?>|\\s*$)"));
+    for (qsizetype j = text.indexOf(q, from); j >= 0; j = text.indexOf(q, j + 1)) {
+        if (after.match(text.sliced(j + 1)).hasMatch())
+            return j;
+    }
+    return text.size();
+}
+
+// The value of every Password attribute, as a settings file written by hand may hold it.
+HiddenCredentials hidePasswordAttributes(const QString& text) {
+    static const QRegularExpression attribute(
+        QStringLiteral("(?:^|[\\s<])password\\s*=\\s*([\"'])"),
+        QRegularExpression::CaseInsensitiveOption);
+    HiddenCredentials result;
+    qsizetype copied = 0;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch match = attribute.match(text, from);
+        if (!match.hasMatch())
+            break;
+        const qsizetype start = match.capturedEnd(1);
+        const qsizetype end = quotedValueEnd(text, start, text[start - 1]);
+        if (end > start) {
+            result.hidden.append(text.mid(start, end - start));
+            result.text += QStringView(text).mid(copied, start - copied);
+            result.text += Mask;
+            copied = end;
+        }
+        from = qMax(end, start);
+    }
+    result.text += QStringView(text).mid(copied);
+    return result;
+}
+
+HiddenCredentials hideAddressCredentials(const QString& text);
+
 } // namespace
+
+HiddenCredentials hideCredentials(const QString& text) {
+    HiddenCredentials passwords = hidePasswordAttributes(text);
+    HiddenCredentials result = hideAddressCredentials(passwords.text);
+    result.hidden += passwords.hidden;
+    return result;
+}
+
+namespace {
 
 // One pass over the text, so that a file of many megabytes on one line costs no more than
 // reading it: the end of an address and its last "@" are looked up once for all the starts that
 // share them.
-HiddenCredentials hideCredentials(const QString& text) {
+HiddenCredentials hideAddressCredentials(const QString& text) {
     const QStringView view(text);
     HiddenCredentials result;
     qsizetype copied = 0;
@@ -61,6 +110,8 @@ HiddenCredentials hideCredentials(const QString& text) {
     result.text += view.mid(copied);
     return result;
 }
+
+} // namespace
 
 QString hidePieces(const QString& message, const QStringList& hidden) {
     if (hidden.isEmpty())

@@ -106,7 +106,8 @@ public:
     bool FDestinationsUnread = false;
     void Destinations1Click();
     void LoadDestinationSettings(const TXMLConfig& Config);
-    void SaveDestinationSettings(TXMLConfig& Config);
+    // What it leaves to the keychain goes there once the file is saved: FDriver.keychain().store().
+    PasswordChanges SaveDestinationSettings(TXMLConfig& Config);
     void ShowDestinationsSummary(int SwitchedOn, int Failing);
 
     // Form.

@@ -39,9 +39,10 @@ void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
     QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
 }
 
-void TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
-    if (!FDestinationsUnread)
-        SaveDestinations(Config, FDestinations.destinations());
+PasswordChanges TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
+    if (FDestinationsUnread)
+        return {};
+    return SaveDestinations(Config, FDestinations.destinations(), FDriver.keychain().presence());
 }
 
 void TFormQuorvel::ShowDestinationsSummary(int SwitchedOn, int Failing) {

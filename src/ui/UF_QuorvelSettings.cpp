@@ -45,10 +45,11 @@ void TFormQuorvel::Save1Click() {
     // writer's own errors carry the name already.
     const QString fileName = TXMLConfig::DefaultFileName();
     std::unique_ptr<TXMLConfig> Config;
+    PasswordChanges passwords;
     try {
         Config = std::make_unique<TXMLConfig>(fileName);
         SaveAdaptorSettings(*Config, FSettings);
-        SaveDestinationSettings(*Config);
+        passwords = SaveDestinationSettings(*Config);
     } catch (const std::exception& error) {
         const QString message =
             QStringLiteral("Settings file \"%1\":\r\n%2")
@@ -62,6 +63,8 @@ void TFormQuorvel::Save1Click() {
         FEventLog.write(QStringLiteral("Settings not saved: ") + QString::fromUtf8(error.what()));
         throw;
     }
+    // The keychain changes only once the file is in place: a failed save changes neither.
+    FDriver.keychain().store(passwords);
     FEventLog.write(QStringLiteral("Settings saved: ") + QDir::toNativeSeparators(fileName));
     SetStatus(QStringLiteral("Configuration data saved!"), 0);
 }

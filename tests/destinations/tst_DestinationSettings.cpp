@@ -2,12 +2,15 @@
 // The destinations in the settings file, through real files in a temporary folder, with a fake
 // keychain: one that answers, one that is not there (a server without a desktop session) and one
 // that refuses.
+#include "destinations/DestinationHub.h"
 #include "destinations/DestinationSettings.h"
+#include "destinations/KeychainPasswords.h"
 #include "destinations/SecretStore.h"
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
 
 #include "support/ErrorOf.h"
+#include "support/FakeKeychain.h"
 #include "support/OwnerOnly.h"
 #include "support/TestFiles.h"
 #include "support/Wine.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,41 +27,39 @@ namespace {
 using TestFiles::readFile;
 using TestFiles::writeFile;
 
-class FakeKeychain : public SecretBackend {
-public:
-    enum class Mode { Answers, Missing, Refuses };
-    explicit FakeKeychain(Mode mode) : mode(mode) {}
-
-    Mode mode;
-    QMap<QString, QString> secrets;
-
-    Answer read(const QString& key) override {
-        if (const auto other = unavailable())
-            return *other;
-        if (!secrets.contains(key))
-            return {Status::NotFound, {}, QStringLiteral("not found")};
-        return {Status::Ok, secrets.value(key), {}};
+// A station's destinations with their passwords: the hub and the keychain's reader and writer,
+// loading and saving the way the window and the service do.
+struct Station {
+    explicit Station(SecretBackend& backend) : passwords(hub, backend) {
+        QObject::connect(&passwords, &KeychainPasswords::logLine,
+                         [this](const QString& line) { log << line; });
     }
-    Answer write(const QString& key, const QString& secret) override {
-        if (const auto other = unavailable())
-            return *other;
-        secrets.insert(key, secret);
-        return {};
-    }
-    Answer remove(const QString& key) override {
-        if (const auto other = unavailable())
-            return *other;
-        return secrets.remove(key) > 0 ? Answer{}
-                                       : Answer{Status::NotFound, {}, QStringLiteral("not found")};
-    }
+    DestinationHub hub;
+    KeychainPasswords passwords;
+    QStringList log;
 
-private:
-    std::optional<Answer> unavailable() const {
-        if (mode == Mode::Missing)
-            return Answer{Status::NoKeychain, {}, QStringLiteral("No keychain service available")};
-        if (mode == Mode::Refuses)
-            return Answer{Status::Failed, {}, QStringLiteral("Access denied by the user")};
-        return std::nullopt;
+    // The list once every password has come.
+    QList<Destination> load(const QString& file) {
+        const TXMLConfig config(file);
+        const QList<Destination> loaded = LoadDestinations(config);
+        hub.setDestinations(loaded);
+        passwords.fetch(file, loaded);
+        settle();
+        return hub.destinations();
+    }
+    void save(TXMLConfig& config, const QList<Destination>& list) {
+        const PasswordChanges changes = SaveDestinations(config, list, passwords.presence());
+        config.Save();
+        passwords.store(changes);
+        settle();
+    }
+    void save(const QString& file, const QList<Destination>& list) {
+        TXMLConfig config(file);
+        save(config, list);
+    }
+    void settle() {
+        if (passwords.busy())
+            QSignalSpy(&passwords, &KeychainPasswords::idle).wait(30000);
     }
 };
 
@@ -151,8 +153,8 @@ private slots:
     void badValuesAreErrorsAndTheFileStaysWhole();
     void badIdsAreRefusedBeforeAnythingChanges();
     void removedDestinationsLeaveNothingBehind();
-    void passwordMovesFromTheFileToTheKeychain();
-    void refusingKeychainIsAnError();
+    void passwordInTheFileWinsAndMovesToTheKeychain();
+    void refusingKeychainIsLogged();
     void systemKeychain();
 
 private:
@@ -179,12 +181,15 @@ void DestinationSettingsTest::roundTripOfEveryField() {
     QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                               QFile::ReadOther));
     {
-        TXMLConfig store(path());
-        SaveDestinations(store, sample(), secrets);
-        store.Save();
+        // Nothing tells this station yet whether a keychain answers: the keychain's own answer
+        // after the file is written does.
+        Station station(secrets);
+        station.save(path(), sample());
+        QCOMPARE(station.passwords.presence(),
+                 keychain ? KeychainPresence::Present : KeychainPresence::Missing);
     }
-    TXMLConfig reopened(path());
-    QCOMPARE(LoadDestinations(reopened, secrets), sample());
+    Station station(secrets);
+    QCOMPARE(station.load(path()), sample());
 
     const QByteArray file = readFile(path());
     QCOMPARE(file.contains("Password="), !keychain);
@@ -205,15 +210,15 @@ void DestinationSettingsTest::roundTripOfEveryField() {
 void DestinationSettingsTest::newFileWithAPasswordIsPrivateFromTheStart() {
     FakeKeychain secrets(FakeKeychain::Mode::Missing);
     TXMLConfig store(m_dir->filePath("new/Quorvel.xml"));
-    SaveDestinations(store, sample(), secrets);
+    QVERIFY(SaveDestinations(store, sample(), KeychainPresence::Missing).isEmpty());
     QVERIFY(store.OwnerOnly());
     store.Save();
     checkOwnerOnly(store.FileName(), true);
-    QCOMPARE(LoadDestinations(TXMLConfig(store.FileName()), secrets), sample());
+    Station station(secrets);
+    QCOMPARE(station.load(store.FileName()), sample());
 }
 
 void DestinationSettingsTest::sectionsFollowTheWindowsOnes() {
-    FakeKeychain secrets(FakeKeychain::Mode::Answers);
     TXMLConfig store(path());
     TAdaptorSettings window;
     window.FHost = "http://h";
@@ -224,7 +229,7 @@ void DestinationSettingsTest::sectionsFollowTheWindowsOnes() {
     d.name = "Web";
     d.url = "http://x/?t={title}";
     d.password = "secret";
-    SaveDestinations(store, {d}, secrets);
+    SaveDestinations(store, {d}, KeychainPresence::Present);
     store.Save();
     QCOMPARE(readFile(path()),
              QByteArray("<Configuration>\r\n"
@@ -244,7 +249,7 @@ void DestinationSettingsTest::olderCopyKeepsEveryDestinationSection() {
     {
         TXMLConfig store(path());
         SaveAdaptorSettings(store, TAdaptorSettings{});
-        SaveDestinations(store, sample(), secrets);
+        SaveDestinations(store, sample(), KeychainPresence::Missing);
         store.Save();
     }
     const QList<QByteArray> before = destinationSections(readFile(path()));
@@ -260,19 +265,16 @@ void DestinationSettingsTest::olderCopyKeepsEveryDestinationSection() {
     const QByteArray after = readFile(path());
     QVERIFY(after.contains("http://changed"));
     QCOMPARE(destinationSections(after), before);
-    TXMLConfig reopened(path());
-    QCOMPARE(LoadDestinations(reopened, secrets), sample());
+    Station station(secrets);
+    QCOMPARE(station.load(path()), sample());
 }
 
 void DestinationSettingsTest::unchangedSaveWritesNothing() {
     FakeKeychain secrets(FakeKeychain::Mode::Answers);
-    {
-        TXMLConfig store(path());
-        SaveDestinations(store, sample(), secrets);
-        store.Save();
-    }
+    Station station(secrets);
+    station.save(path(), sample());
     TXMLConfig store(path());
-    SaveDestinations(store, LoadDestinations(store, secrets), secrets);
+    SaveDestinations(store, station.load(path()), station.passwords.presence());
     QVERIFY(!store.Modified());
     store.Save();
     QVERIFY(!QFile::exists(path() + ".bak"));
@@ -308,135 +310,137 @@ void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole() {
                             "<Destinations List=\"a\"/>" +
                             section + "</Configuration>";
     writeFile(path(), file);
-    FakeKeychain secrets(FakeKeychain::Mode::Answers);
     TXMLConfig store(path());
-    QCOMPARE(errorOf([&] { LoadDestinations(store, secrets); }), error);
+    QCOMPARE(errorOf([&] { LoadDestinations(store); }), error);
     QVERIFY(!store.Modified());
     QCOMPARE(readFile(path()), file);
 }
 
 void DestinationSettingsTest::badIdsAreRefusedBeforeAnythingChanges() {
-    FakeKeychain secrets(FakeKeychain::Mode::Answers);
     writeFile(path(), "<Configuration><Destinations List=\"a,b c\"/></Configuration>");
     {
         TXMLConfig store(path());
-        QCOMPARE(errorOf([&] { LoadDestinations(store, secrets); }),
+        QCOMPARE(errorOf([&] { LoadDestinations(store); }),
                  QString("\"b c\" is not a valid destination id"));
     }
     writeFile(path(), "<Configuration><Destinations List=\"a, a\"/></Configuration>");
     TXMLConfig store(path());
-    QCOMPARE(errorOf([&] { LoadDestinations(store, secrets); }),
+    QCOMPARE(errorOf([&] { LoadDestinations(store); }),
              QString("The destination id \"a\" is used twice"));
 
     QList<Destination> list = sample();
     list[1].id = "x,y";
-    QCOMPARE(errorOf([&] { SaveDestinations(store, list, secrets); }),
+    QCOMPARE(errorOf([&] { SaveDestinations(store, list); }),
              QString("\"x,y\" is not a valid destination id"));
     list[1].id = list[0].id;
-    QCOMPARE(errorOf([&] { SaveDestinations(store, list, secrets); }),
+    QCOMPARE(errorOf([&] { SaveDestinations(store, list); }),
              QString("The destination id \"d1\" is used twice"));
     QVERIFY(!store.Modified());
-    QVERIFY(secrets.secrets.isEmpty());
 }
 
 void DestinationSettingsTest::removedDestinationsLeaveNothingBehind() {
     FakeKeychain secrets(FakeKeychain::Mode::Answers);
+    Station station(secrets);
     TXMLConfig store(path());
     SaveAdaptorSettings(store, TAdaptorSettings{});
     store.Save();
     const QByteArray windowOnly = readFile(path());
 
-    SaveDestinations(store, sample(), secrets);
-    store.Save();
+    station.save(store, sample());
     QList<Destination> fewer = sample();
     fewer.removeAt(1); // the one with id "d-2_b.x"
-    SaveDestinations(store, fewer, secrets);
-    store.Save();
+    station.save(store, fewer);
     QVERIFY(!readFile(path()).contains("d-2_b.x"));
     QCOMPARE(secrets.secrets.keys(), QStringList{path() + "#d1"});
-    QCOMPARE(LoadDestinations(store, secrets), fewer);
+    QCOMPARE(station.load(path()), fewer);
 
     // The Icecast destination becomes a text file: its password leaves the keychain too.
     fewer[0].kind = DestinationKind::TextFile;
     fewer[0].password.clear();
-    SaveDestinations(store, fewer, secrets);
-    store.Save();
+    station.save(store, fewer);
     QVERIFY(secrets.secrets.isEmpty());
-    QCOMPARE(LoadDestinations(store, secrets), fewer);
+    QCOMPARE(station.load(path()), fewer);
 
-    SaveDestinations(store, {}, secrets);
-    store.Save();
+    station.save(store, {});
     QCOMPARE(readFile(path()), windowOnly);
     QVERIFY(secrets.secrets.isEmpty());
 }
 
-void DestinationSettingsTest::passwordMovesFromTheFileToTheKeychain() {
-    // Written on a machine without a keychain; the keychain came later.
+// A password in the file is the newer word of whoever wrote it there (by hand, or a copy without a
+// keychain): it wins over an older one in the keychain, and moves there at the next save.
+void DestinationSettingsTest::passwordInTheFileWinsAndMovesToTheKeychain() {
     writeFile(path(), "<Configuration><Destinations List=\"a\"/>"
-                      "<Destination.a Kind=\"Icecast\" Password=\"old-pw\"/></Configuration>");
+                      "<Destination.a Kind=\"Icecast\" Password=\"new-pw\"/></Configuration>");
     FakeKeychain secrets(FakeKeychain::Mode::Answers);
-    TXMLConfig store(path());
-    const QList<Destination> loaded = LoadDestinations(store, secrets);
-    QCOMPARE(loaded.value(0).password, QString("old-pw"));
-    SaveDestinations(store, loaded, secrets);
-    store.Save();
+    secrets.secrets.insert(path() + "#a", "old-pw");
+    Station station(secrets);
+    const QList<Destination> loaded = station.load(path());
+    QCOMPARE(loaded.value(0).password, QString("new-pw"));
+    QCOMPARE(loaded.value(0).passwordPending, false);
+    // The keychain was asked once, only to learn that it is there.
+    QCOMPARE(station.passwords.presence(), KeychainPresence::Present);
+
+    station.save(path(), loaded);
     QVERIFY(!readFile(path()).contains("Password"));
-    QCOMPARE(secrets.secrets.value(path() + "#a"), QString("old-pw"));
-    QCOMPARE(LoadDestinations(TXMLConfig(path()), secrets), loaded);
+    QCOMPARE(secrets.secrets.value(path() + "#a"), QString("new-pw"));
+    QCOMPARE(Station(secrets).load(path()), loaded);
 
     // An emptied password leaves the keychain too.
     QList<Destination> none = loaded;
     none[0].password.clear();
-    SaveDestinations(store, none, secrets);
+    station.save(path(), none);
     QVERIFY(secrets.secrets.isEmpty());
 }
 
-void DestinationSettingsTest::refusingKeychainIsAnError() {
+// A keychain that refuses: the destination goes without its password, and the log says so once,
+// without the password; a save keeps the password out of the file all the same.
+void DestinationSettingsTest::refusingKeychainIsLogged() {
     FakeKeychain secrets(FakeKeychain::Mode::Refuses);
     writeFile(path(), "<Configuration><Destinations List=\"a\"/>"
-                      "<Destination.a Kind=\"Icecast\"/></Configuration>");
-    TXMLConfig store(path());
-    QCOMPARE(errorOf([&] { LoadDestinations(store, secrets); }),
-             QString("The password of destination a could not be read from the keychain: "
-                     "Access denied by the user"));
-    Destination d;
-    d.id = "a";
-    d.password = "pw";
-    QCOMPARE(errorOf([&] { SaveDestinations(store, {d}, secrets); }),
-             QString("The password of destination a could not be stored in the keychain: "
-                     "Access denied by the user"));
-    // The password never falls back to the file where a keychain exists.
-    store.Save();
-    QVERIFY(!readFile(path()).contains("pw"));
+                      "<Destination.a Name=\"Main\" Kind=\"Icecast\"/></Configuration>");
+    Station station(secrets);
+    const QList<Destination> loaded = station.load(path());
+    QCOMPARE(loaded.value(0).passwordPending, false);
+    QCOMPARE(loaded.value(0).password, QString());
+    QCOMPARE(station.log,
+             QStringList{"Password of destination Main not read from the keychain: Access denied "
+                         "by the user; it goes without one"});
+
+    QList<Destination> list = loaded;
+    list[0].password = "typed-pw";
+    station.save(path(), list);
+    QCOMPARE(station.log.value(1),
+             QString("Password of destination Main not stored in the keychain: Access denied by "
+                     "the user; Save Settings again to keep it"));
+    QVERIFY(!readFile(path()).contains("typed-pw"));
+    QVERIFY(!station.log.join(u'\n').contains("typed-pw"));
 }
 
-// The system's keychain itself, where this machine has one (a desktop session, or a secret service
-// started for the test: dbus-run-session with gnome-keyring-daemon); skipped elsewhere.
+// The system's keychain itself, through its module, where this machine has one (a desktop
+// session, or a secret service started for the test: dbus-run-session with gnome-keyring-daemon);
+// skipped elsewhere.
 void DestinationSettingsTest::systemKeychain() {
-    KeychainBackend keychain;
-    const QString probe = SecretKey(path(), "probe");
-    const SecretBackend::Answer first = keychain.write(probe, "probe");
-    if (first.status == SecretBackend::Status::NoKeychain)
-        QSKIP(qPrintable("no keychain answers here: " + first.error));
-    QCOMPARE(first.error, QString());
-    keychain.remove(probe);
-
+#ifndef VELUMAR_KEYCHAIN_MODULE
+    QSKIP("this build has no keychain module");
+#else
+    KeychainBackend keychain(QStringLiteral(VELUMAR_KEYCHAIN_MODULE));
+    Station station(keychain);
     QList<Destination> list = sample();
-    {
-        TXMLConfig store(path());
-        SaveDestinations(store, list);
-        store.Save();
-    }
+    station.save(path(), list);
+    if (station.passwords.presence() == KeychainPresence::Missing)
+        QSKIP(qPrintable("no keychain answers here: " + station.log.join(u' ')));
+    QCOMPARE(station.log, QStringList());
     QVERIFY(!readFile(path()).contains("Password"));
-    QCOMPARE(keychain.read(SecretKey(path(), "d1")).secret, QString::fromUtf8("pä\"ss&<word>"));
-    QCOMPARE(LoadDestinations(TXMLConfig(path())), list);
+    QCOMPARE(Station(keychain).load(path()), list);
 
-    TXMLConfig store(path());
-    SaveDestinations(store, {});
-    QCOMPARE(int(keychain.read(SecretKey(path(), "d1")).status),
-             int(SecretBackend::Status::NotFound));
-    QCOMPARE(int(keychain.read(SecretKey(path(), "d-2_b.x")).status),
-             int(SecretBackend::Status::NotFound));
+    station.save(path(), {});
+    // Read back from the keychain itself: the entries are gone.
+    writeFile(path(), "<Configuration><Destinations List=\"d1\"/>"
+                      "<Destination.d1 Kind=\"Icecast\"/></Configuration>");
+    Station after(keychain);
+    QCOMPARE(after.load(path()).value(0).password, QString());
+    QCOMPARE(after.log, QStringList());
+#endif
 }
 
 QTEST_GUILESS_MAIN(DestinationSettingsTest)
