@@ -69,40 +69,40 @@ int main(int argc, char* argv[]) {
 
     // The signals are caught from here on: one that comes during the first request waits for it.
     SignalPipe signalPipe({SIGHUP, SIGTERM, SIGINT});
-    ServiceShell driver(settingsFile);
+    ServiceShell service(settingsFile);
 
     // One copy per settings file, the window included: two would send every song twice. The
     // service never asks the running copy to come forward: a window popping up at each restart
     // would only be in the way.
     TSingleCopy singleCopy(settingsFile);
     if (!singleCopy.First()) {
-        driver.log(QStringLiteral("Service start refused: another copy (the window or the "
-                                  "service) runs on the settings file %1")
-                       .arg(QDir::toNativeSeparators(settingsFile)));
+        service.log(QStringLiteral("Service start refused: another copy (the window or the "
+                                   "service) runs on the settings file %1")
+                        .arg(QDir::toNativeSeparators(settingsFile)));
         return ServiceExit::SecondCopy;
     }
-    singleCopy.OnHandOver([&driver] {
-        driver.log(QStringLiteral("Second start: this copy is the service, which has no window; "
-                                  "the other start ends"));
+    singleCopy.OnHandOver([&service] {
+        service.log(QStringLiteral("Second start: this copy is the service, which has no window; "
+                                   "the other start ends"));
     });
 
     if (!signalPipe.isReady())
-        driver.log(QStringLiteral("Signals cannot be caught: SIGHUP and SIGTERM end the service "
-                                  "at once"));
-    QObject::connect(&signalPipe, &SignalPipe::received, &driver, [&driver](int signal) {
+        service.log(QStringLiteral("Signals cannot be caught: SIGHUP and SIGTERM end the service "
+                                   "at once"));
+    QObject::connect(&signalPipe, &SignalPipe::received, &service, [&service](int signal) {
         if (signal == SIGHUP) {
-            driver.guard([&driver] { driver.reload(); });
+            service.guard([&service] { service.reload(); });
             return;
         }
-        driver.stop(ServiceExit::Stopped,
-                    signal == SIGTERM ? QStringLiteral("SIGTERM") : QStringLiteral("SIGINT"));
+        service.stop(ServiceExit::Stopped,
+                     signal == SIGTERM ? QStringLiteral("SIGTERM") : QStringLiteral("SIGINT"));
     });
-    // Queued: a signal or the driver may end it before the loop runs (during the start), and
-    // exit() does nothing until then.
-    QObject::connect(&driver, &ServiceShell::finished, &application, &QCoreApplication::exit,
+    // Queued: a signal or the service itself may end it before the loop runs (during the start),
+    // and exit() does nothing until then.
+    QObject::connect(&service, &ServiceShell::finished, &application, &QCoreApplication::exit,
                      Qt::QueuedConnection);
     std::optional<int> failed;
-    driver.guard([&] { failed = driver.start(); });
+    service.guard([&] { failed = service.start(); });
     if (failed)
         return *failed;
     const int exitCode = QCoreApplication::exec();
