@@ -3,15 +3,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 void boundProcessEnd(int exitCode) {
     // The ordinary end usually comes first and takes this thread with it. If not, the process
-    // ends here without the destructors that would wait: std::_Exit runs no more of them.
+    // ends here without the destructors that would wait.
     std::thread([exitCode] {
         std::this_thread::sleep_for(std::chrono::milliseconds(ProcessEndBoundMs));
         std::fflush(nullptr);
-        std::_Exit(exitCode);
+        endProcessNow(exitCode);
     }).detach();
 }

@@ -11,3 +11,7 @@ constexpr int ProcessEndBoundMs = 3000;
 // hold a thread; neither may keep a stopped program, or systemd's stop, waiting. What is left to
 // do then is only tidying: the log is written and nothing is saved at the end.
 void boundProcessEnd(int exitCode);
+
+// Ends the process at once with exitCode: no destructors, no exit handlers, nothing that could
+// wait for a lock a stuck thread holds.
+[[noreturn]] void endProcessNow(int exitCode);
