@@ -5,13 +5,13 @@
 #include "support/FakeReceiver.h"
 #include "support/TestFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -34,12 +34,13 @@ class ManagerSocket {
 public:
     struct Message {
         QList<QByteArray> lines; // one assignment each
-        qint64 atMs;             // when the test read it
+        qint64 atMs;             // when it came, by the kernel's stamp: a busy test reads late
     };
 
     ManagerSocket() {
-        m_clock.start();
         m_socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_TIMESTAMP, &on, sizeof on);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray path = QFile::encodeName(m_folder.filePath(QStringLiteral("notify")));
@@ -61,9 +62,27 @@ public:
     // Every message that has come so far, oldest first.
     const QList<Message>& messages() {
         char buffer[4096];
-        ssize_t size = 0;
-        while ((size = ::recv(m_socket, buffer, sizeof buffer, 0)) >= 0)
-            m_messages.append({QByteArray(buffer, size).split('\n'), m_clock.elapsed()});
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timeval))];
+        for (;;) {
+            iovec part{buffer, sizeof buffer};
+            msghdr header{};
+            header.msg_iov = &part;
+            header.msg_iovlen = 1;
+            header.msg_control = control;
+            header.msg_controllen = sizeof control;
+            const ssize_t size = ::recvmsg(m_socket, &header, 0);
+            if (size < 0)
+                break;
+            qint64 atMs = 0;
+            for (cmsghdr* item = CMSG_FIRSTHDR(&header); item; item = CMSG_NXTHDR(&header, item)) {
+                if (item->cmsg_level == SOL_SOCKET && item->cmsg_type == SCM_TIMESTAMP) {
+                    timeval stamp{};
+                    std::memcpy(&stamp, CMSG_DATA(item), sizeof stamp);
+                    atMs = qint64(stamp.tv_sec) * 1000 + stamp.tv_usec / 1000;
+                }
+            }
+            m_messages.append({QByteArray(buffer, size).split('\n'), atMs});
+        }
         return m_messages;
     }
     // The index of the first message from `from` on with this line, or -1.
@@ -108,7 +127,6 @@ private:
     QString m_path;
     int m_socket = -1;
     bool m_bound = false;
-    QElapsedTimer m_clock;
     QList<Message> m_messages;
 };
 
