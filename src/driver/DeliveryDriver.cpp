@@ -180,6 +180,7 @@ void DeliveryDriver::carry(const DeliveryCore::Output& output) {
         song.Title = output.text;
         song.Duration = QStringLiteral("10000");
         song.SongType = QStringLiteral("S");
+        m_shell.requestBegins();
         m_core.replied(SendSongEvent(output.fields.host, output.fields.port, song, m_timeouts));
         break;
     }

@@ -39,4 +39,6 @@ public:
     virtual void logged(const QString& /*line*/) {}
     // The outputs of one event have all been carried out.
     virtual void settled() {}
+    // A request to the receiver begins: this thread waits for it, up to its whole time-out.
+    virtual void requestBegins() {}
 };

@@ -4,6 +4,7 @@
 #include "events/EventLog.h"
 #include "events/EventUrl.h"
 #include "events/HttpRequest.h"
+#include "service/SystemdNotify.h"
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
 #include "watch/UP_NotifyFile.h"
@@ -57,8 +58,8 @@ void writeToStandardError(const QByteArray& line) {
 
 } // namespace
 
-ServiceShell::ServiceShell(const QString& settingsFile, QObject* parent)
-    : QObject(parent), m_settingsFile(settingsFile),
+ServiceShell::ServiceShell(const QString& settingsFile, SystemdNotify& manager, QObject* parent)
+    : QObject(parent), m_settingsFile(settingsFile), m_manager(manager),
       m_driver(*this, EventLog::pathForSettings(settingsFile)) {
     connect(m_driver.notifier(), &TFileNotification::OnChanged, this,
             [this] { guard([this] { m_driver.fileChanged(); }); });
@@ -82,6 +83,7 @@ void ServiceShell::stop(int exitCode, const QString& why) {
         return;
     m_finished = true;
     log(QStringLiteral("Service exit: ") + why);
+    m_manager.stopping();
     emit finished(exitCode);
 }
 
@@ -92,6 +94,17 @@ void ServiceShell::log(const QString& event) {
 void ServiceShell::logged(const QString& line) {
     // The journal stamps each line itself.
     writeToStandardError(EventLog::lineText(line).toUtf8() + '\n');
+}
+
+void ServiceShell::showStatus(const DeliveryCore::Output& status) {
+    // The same title written again is no news, and the text before it still says how things are.
+    if (!status.skipped)
+        m_manager.status(status.text);
+}
+
+void ServiceShell::requestBegins() {
+    // The request may hold the loop for its whole time-out: the watchdog's time starts afresh.
+    m_manager.alive();
 }
 
 ServiceShell::Loaded ServiceShell::load() const {
@@ -141,6 +154,7 @@ std::optional<int> ServiceShell::start() {
         log(QStringLiteral("Settings refused: ") + loaded.error);
         log(QStringLiteral("Service exit: the settings must be put right"));
         m_finished = true;
+        m_manager.stopping();
         return ServiceExit::BadSettings;
     }
     m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
@@ -160,6 +174,7 @@ void ServiceShell::reload() {
         return;
     }
     m_loading = true;
+    m_manager.reloading();
     const Loaded loaded = load();
     if (!loaded.fields) {
         log(QStringLiteral("Settings refused: ") + loaded.error +
@@ -188,12 +203,16 @@ void ServiceShell::startAdaptor() {
         m_driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::AutoStart,
                          m_fields);
     endLoading();
-    settled();
 }
 
 void ServiceShell::endLoading() {
     m_loading = false;
-    if (m_reloadWanted && !m_finished) {
+    // The start's answer may have been no "OK": then the service ends, and is never ready.
+    settled();
+    if (m_finished)
+        return;
+    m_manager.ready();
+    if (m_reloadWanted) {
         m_reloadWanted = false;
         QTimer::singleShot(0, this, [this] { guard([this] { reload(); }); });
     }

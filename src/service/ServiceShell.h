@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class SystemdNotify;
 class TXMLConfig;
 
 // Exit codes, in the sense of sysexits.h, so that systemd's Restart=on-failure can tell a stop
@@ -26,12 +27,13 @@ constexpr int BadSettings = 78;     // EX_CONFIG: unreadable settings, or no rec
 
 // The service around the delivery driver: it loads the settings and starts as the window's auto
 // start does (at once, trying again until the receiver and the song file are there), reloads
-// them, and decides the exit code. Statuses, focus and the window's looks have nobody to show
-// them to; every log line also goes to standard error for the journal.
+// them, and decides the exit code. The service manager hears when it is ready, reloads and
+// stops, and the status line's text; focus and the window's looks have nobody to show them to.
+// Every log line also goes to standard error for the journal.
 class ServiceShell : public QObject, private DriverShell {
     Q_OBJECT
 public:
-    explicit ServiceShell(const QString& settingsFile, QObject* parent = nullptr);
+    ServiceShell(const QString& settingsFile, SystemdNotify& manager, QObject* parent = nullptr);
     ~ServiceShell() override;
 
     // Loads the settings and starts the adaptor. An exit code when the settings do not let it
@@ -66,8 +68,11 @@ private:
     void endLoading();
     void settled() override;
     void logged(const QString& line) override;
+    void showStatus(const DeliveryCore::Output& status) override;
+    void requestBegins() override;
 
     QString m_settingsFile;
+    SystemdNotify& m_manager;
     DeliveryDriver m_driver;
     DeliveryCore::Fields m_fields;
     bool m_loading = false;      // a start or reload is under way

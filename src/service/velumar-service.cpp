@@ -4,6 +4,7 @@
 #include "instance/SingleCopy.h"
 #include "service/ServiceShell.h"
 #include "service/SignalPipe.h"
+#include "service/SystemdNotify.h"
 #include "settings/SettingsLocation.h"
 
 #include <QCommandLineParser>
@@ -69,7 +70,8 @@ int main(int argc, char* argv[]) {
 
     // The signals are caught from here on: one that comes during the first request waits for it.
     SignalPipe signalPipe({SIGHUP, SIGTERM, SIGINT});
-    ServiceShell service(settingsFile);
+    SystemdNotify manager;
+    ServiceShell service(settingsFile, manager);
 
     // One copy per settings file, the window included: two would send every song twice. The
     // service never asks the running copy to come forward: a window popping up at each restart
@@ -79,6 +81,7 @@ int main(int argc, char* argv[]) {
         service.log(QStringLiteral("Service start refused: another copy (the window or the "
                                    "service) runs on the settings file %1")
                         .arg(QDir::toNativeSeparators(settingsFile)));
+        manager.stopping();
         return ServiceExit::SecondCopy;
     }
     singleCopy.OnHandOver([&service] {

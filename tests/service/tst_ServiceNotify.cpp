@@ -1,0 +1,431 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real service under a service manager of the test's making: a datagram socket named in
+// NOTIFY_SOCKET, as systemd gives it, that reads what the service tells it: ready, its status,
+// reloads, stops and the watchdog's pings.
+#include "support/FakeReceiver.h"
+#include "support/TestFiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray OkReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
+const QByteArray BusyReply = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nBusy";
+// For a start, a delivery or an exit on a busy machine.
+constexpr int WithinMs = 20000;
+
+QByteArray reply(const QByteArray& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+// The manager's end of the notification protocol: a datagram socket bound in a folder of its own.
+class ManagerSocket {
+public:
+    struct Message {
+        QList<QByteArray> lines; // one assignment each
+        qint64 atMs;             // when it came, by the kernel's stamp: a busy test reads late
+    };
+
+    ManagerSocket() {
+        m_socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_TIMESTAMP, &on, sizeof on);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(m_folder.filePath(QStringLiteral("notify")));
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        m_bound = m_socket >= 0 && ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address),
+                                          sizeof address) == 0;
+        m_path = QString::fromLocal8Bit(path);
+    }
+    ~ManagerSocket() {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    ManagerSocket(const ManagerSocket&) = delete;
+    ManagerSocket& operator=(const ManagerSocket&) = delete;
+
+    bool isBound() const { return m_bound; }
+    QString path() const { return m_path; }
+
+    // Every message that has come so far, oldest first.
+    const QList<Message>& messages() {
+        char buffer[4096];
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timeval))];
+        for (;;) {
+            iovec part{buffer, sizeof buffer};
+            msghdr header{};
+            header.msg_iov = &part;
+            header.msg_iovlen = 1;
+            header.msg_control = control;
+            header.msg_controllen = sizeof control;
+            const ssize_t size = ::recvmsg(m_socket, &header, 0);
+            if (size < 0)
+                break;
+            qint64 atMs = 0;
+            for (cmsghdr* item = CMSG_FIRSTHDR(&header); item; item = CMSG_NXTHDR(&header, item)) {
+                if (item->cmsg_level == SOL_SOCKET && item->cmsg_type == SCM_TIMESTAMP) {
+                    timeval stamp{};
+                    std::memcpy(&stamp, CMSG_DATA(item), sizeof stamp);
+                    atMs = qint64(stamp.tv_sec) * 1000 + stamp.tv_usec / 1000;
+                }
+            }
+            m_messages.append({QByteArray(buffer, size).split('\n'), atMs});
+        }
+        return m_messages;
+    }
+    // The index of the first message from `from` on with this line, or -1.
+    int indexOf(const QByteArray& line, int from = 0) {
+        const QList<Message>& all = messages();
+        for (int i = from; i < all.size(); ++i) {
+            if (all[i].lines.contains(line))
+                return i;
+        }
+        return -1;
+    }
+    // Waits for a message with this line from `from` on; its index, or -1.
+    int waitFor(const QByteArray& line, int from = 0, int ms = WithinMs) {
+        int index = -1;
+        [[maybe_unused]] const bool found =
+            QTest::qWaitFor([&] { return (index = indexOf(line, from)) >= 0; }, ms);
+        return index;
+    }
+    // When each ping from `from` on came.
+    QList<qint64> pings(int from) {
+        QList<qint64> times;
+        const QList<Message>& all = messages();
+        for (int i = from; i < all.size(); ++i) {
+            if (all[i].lines.contains("WATCHDOG=1"))
+                times.append(all[i].atMs);
+        }
+        return times;
+    }
+    // Whether any message has a line that begins so.
+    bool anyLineStartsWith(const QByteArray& start) {
+        for (const Message& message : messages()) {
+            for (const QByteArray& line : message.lines) {
+                if (line.startsWith(start))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    int m_socket = -1;
+    bool m_bound = false;
+    QList<Message> m_messages;
+};
+
+// The service's files (settings, song file, log) in a folder of the test's own, and the service
+// started on them with no display, killed at the end if it still runs.
+class Station {
+public:
+    Station() {
+        QDir(m_root.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(path(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ~Station() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
+
+    QString path(const QString& relative) const { return m_root.filePath(relative); }
+    QString settingsFile() const { return path(QStringLiteral("Quorvel.xml")); }
+    QString songFile() const { return path(QStringLiteral("CurrentSong.txt")); }
+
+    void writeSong(const QByteArray& title) { TestFiles::writeFile(songFile(), title + "\r\n"); }
+    void writeSettings(const QByteArray& xml) { TestFiles::writeFile(settingsFile(), xml); }
+    void writeSettings(const FakeReceiver& receiver) {
+        writeSettings(
+            "<Configuration><Adaptors AdaptorType=\"1\" AutoStart=\"0\"/><Adaptor1 Host=\"" +
+            receiver.hostText().toUtf8() + "\" Port=\"" + receiver.portText().toUtf8() +
+            "\" Interval=\"1000\"/><CurrentSong TextFile=\"" + songFile().toUtf8() +
+            "\"/></Configuration>");
+    }
+
+    // Starts the service with NOTIFY_SOCKET (none for an empty text) and WATCHDOG_USEC (none for
+    // 0), as systemd would.
+    QProcess& start(const QString& notifySocket, qint64 watchdogUs) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "NOTIFY_SOCKET",
+                                 "WATCHDOG_USEC", "WATCHDOG_PID"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        if (!notifySocket.isEmpty())
+            environment.insert(QStringLiteral("NOTIFY_SOCKET"), notifySocket);
+        if (watchdogUs > 0)
+            environment.insert(QStringLiteral("WATCHDOG_USEC"), QString::number(watchdogUs));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(VELUMAR_SERVICE),
+                        {QStringLiteral("--settings"), settingsFile()});
+        m_process.waitForStarted(WithinMs);
+        return m_process;
+    }
+
+    void signal(int number) { ::kill(static_cast<pid_t>(m_process.processId()), number); }
+    // Whether the service ends by itself, normally, with this exit code.
+    bool endsWith(int exitCode) {
+        return m_process.waitForFinished(WithinMs) &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == exitCode;
+    }
+    // The process's state letter in /proc: 'T' while it is stopped.
+    char state() const {
+        const QByteArray stat =
+            TestFiles::readFile(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+        const qsizetype end = stat.lastIndexOf(')');
+        return end >= 0 && end + 2 < stat.size() ? stat.at(end + 2) : '?';
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+};
+
+quint64 monotonicUs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return quint64(now.tv_sec) * 1000000 + quint64(now.tv_nsec) / 1000;
+}
+
+} // namespace
+
+class ServiceNotifyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readyThenStatus_data();
+    void readyThenStatus();
+    void stopsAreAnnounced_data();
+    void stopsAreAnnounced();
+    void reloadsAreAnnounced_data();
+    void reloadsAreAnnounced();
+    void watchdogPings();
+    void pingBeforeEachRequest();
+    void withoutAManager_data();
+    void withoutAManager();
+};
+
+void ServiceNotifyTest::readyThenStatus_data() {
+    QTest::addColumn<bool>("receiverGoes");
+    QTest::addColumn<QByteArray>("secondReply");
+    QTest::addColumn<QByteArray>("status");
+
+    QTest::newRow("the receiver goes away")
+        << true << QByteArray() << QByteArray("STATUS=ERROR: Connection failed!");
+    QTest::newRow("an answer that is not OK") << false << BusyReply << QByteArray("STATUS=Busy");
+    // A line break would make the rest a further assignment of the receiver's choosing.
+    QTest::newRow("an answer over two lines") << false << reply("Busy\nMAINPID=1\r\nSTOPPING=1 %s")
+                                              << QByteArray("STATUS=Busy MAINPID=1  STOPPING=1 %s");
+}
+
+void ServiceNotifyTest::readyThenStatus() {
+    QFETCH(bool, receiverGoes);
+    QFETCH(QByteArray, secondReply);
+    QFETCH(QByteArray, status);
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    auto receiver = std::make_unique<FakeReceiver>();
+    receiver->answer(OkReply);
+    Station station;
+    station.writeSettings(*receiver);
+    station.writeSong("One");
+    station.start(manager.path(), 0);
+
+    // Ready once the start was accepted and the file is watched, with the status line's text.
+    const int ready = manager.waitFor("READY=1");
+    QVERIFY(ready >= 0);
+    QVERIFY(manager.indexOf("STATUS=Waiting for current song change") < ready);
+    station.writeSong("Two");
+    QVERIFY(manager.waitFor("STATUS=OK", ready) >= 0);
+
+    if (receiverGoes)
+        receiver.reset();
+    else
+        receiver->answer(secondReply);
+    station.writeSong("Three");
+    QVERIFY(manager.waitFor(status, ready) >= 0);
+    QVERIFY(!manager.anyLineStartsWith("MAINPID"));
+    QVERIFY(!manager.anyLineStartsWith("STOPPING"));
+}
+
+void ServiceNotifyTest::stopsAreAnnounced_data() {
+    QTest::addColumn<int>("signal"); // 0: none, the service ends by itself
+    QTest::addColumn<QByteArray>("startReply");
+    QTest::addColumn<bool>("settings");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("SIGTERM") << SIGTERM << OkReply << true << 0;
+    QTest::newRow("SIGINT") << SIGINT << OkReply << true << 0;
+    QTest::newRow("start answered Busy") << 0 << BusyReply << true << 69;
+    QTest::newRow("no settings file") << 0 << OkReply << false << 78;
+}
+
+void ServiceNotifyTest::stopsAreAnnounced() {
+    QFETCH(int, signal);
+    QFETCH(QByteArray, startReply);
+    QFETCH(bool, settings);
+    QFETCH(int, exitCode);
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    FakeReceiver receiver;
+    receiver.answer(startReply);
+    Station station;
+    if (settings)
+        station.writeSettings(receiver);
+    station.writeSong("One");
+    station.start(manager.path(), 0);
+
+    if (signal != 0) {
+        QVERIFY(manager.waitFor("READY=1") >= 0);
+        station.signal(signal);
+    }
+    QVERIFY(station.endsWith(exitCode));
+    const int stopping = manager.waitFor("STOPPING=1", 0, 1000);
+    QVERIFY(stopping >= 0);
+    // A service that ends at its start was never ready.
+    QCOMPARE(manager.indexOf("READY=1") >= 0, signal != 0);
+    QCOMPARE(manager.indexOf("READY=1", stopping + 1), -1);
+}
+
+void ServiceNotifyTest::reloadsAreAnnounced_data() {
+    QTest::addColumn<int>("settings"); // 0: a new receiver, 1: the same, 2: a broken file
+
+    QTest::newRow("a new receiver") << 0;
+    QTest::newRow("the same settings") << 1;
+    QTest::newRow("a broken settings file") << 2;
+}
+
+void ServiceNotifyTest::reloadsAreAnnounced() {
+    QFETCH(int, settings);
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    FakeReceiver first;
+    first.answer(OkReply);
+    FakeReceiver second;
+    second.answer(OkReply);
+    Station station;
+    station.writeSettings(first);
+    station.writeSong("One");
+    station.start(manager.path(), 0);
+    const int ready = manager.waitFor("READY=1");
+    QVERIFY(ready >= 0);
+
+    if (settings == 0)
+        station.writeSettings(second);
+    else if (settings == 2)
+        station.writeSettings("<Configuration><Adaptor1 Host=");
+    const quint64 before = monotonicUs();
+    station.signal(SIGHUP);
+    const int reloading = manager.waitFor("RELOADING=1", ready + 1);
+    QVERIFY(reloading >= 0);
+    const int readyAgain = manager.waitFor("READY=1", reloading + 1);
+    QVERIFY(readyAgain >= 0);
+    // Ready again only once the new receiver has the song on the air.
+    if (settings == 0)
+        QCOMPARE(second.requests().size(), 1);
+
+    // The reload's time on the manager's clock goes with it.
+    const QList<QByteArray> lines = manager.messages().at(reloading).lines;
+    const qsizetype at = lines.indexOf(QByteArray("RELOADING=1"));
+    QVERIFY(at + 1 < lines.size() && lines.at(at + 1).startsWith("MONOTONIC_USEC="));
+    bool number = false;
+    const quint64 began = lines.at(at + 1).mid(15).toULongLong(&number);
+    QVERIFY(number);
+    QVERIFY2(began >= before && began <= monotonicUs(), lines.at(at + 1).constData());
+}
+
+void ServiceNotifyTest::watchdogPings() {
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    station.writeSettings(receiver);
+    station.writeSong("One");
+    // A 2 s watchdog: a ping every second.
+    station.start(manager.path(), 2000000);
+    const int ready = manager.waitFor("READY=1");
+    QVERIFY(ready >= 0);
+
+    // Seven pings, six gaps: near a second each on average, and well below the watchdog's 2 s.
+    QVERIFY(QTest::qWaitFor([&] { return manager.pings(ready).size() >= 7; }, 30000));
+    const QList<qint64> pings = manager.pings(ready);
+    const qint64 meanGap = (pings.at(6) - pings.at(0)) / 6;
+    QVERIFY2(meanGap >= 500 && meanGap <= 1800, qPrintable(QString::number(meanGap)));
+
+    // A loop that does not run sends none.
+    station.signal(SIGSTOP);
+    QVERIFY(QTest::qWaitFor([&] { return station.state() == 'T'; }, WithinMs));
+    const int stopped = manager.messages().size();
+    QTest::qWait(3000); // three pings' time
+    QCOMPARE(manager.pings(stopped).size(), 0);
+    station.signal(SIGCONT);
+    QVERIFY(QTest::qWaitFor([&] { return manager.pings(stopped).size() >= 2; }, WithinMs));
+}
+
+// A request may hold the loop for up to 20 s, longer than half a 30 s watchdog: the loop pings
+// as it begins one, whatever the timer had left.
+void ServiceNotifyTest::pingBeforeEachRequest() {
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    station.writeSettings(receiver);
+    station.writeSong("One");
+    // The timer's pings come every 300 s: none within the test.
+    station.start(manager.path(), 600000000);
+    const int ready = manager.waitFor("READY=1");
+    QVERIFY(ready >= 0);
+    QCOMPARE(manager.pings(ready).size(), 0);
+
+    station.writeSong("Two");
+    QVERIFY(receiver.waitForRequests(2, WithinMs));
+    QCOMPARE(manager.pings(ready).size(), 1);
+}
+
+void ServiceNotifyTest::withoutAManager_data() {
+    QTest::addColumn<QString>("notifySocket");
+
+    QTest::newRow("no NOTIFY_SOCKET") << QString();
+    QTest::newRow("a socket nobody listens on") << QStringLiteral("gone");
+}
+
+// Started by hand, or by another manager: the service works as ever.
+void ServiceNotifyTest::withoutAManager() {
+    QFETCH(QString, notifySocket);
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    station.writeSettings(receiver);
+    station.writeSong("One");
+    station.start(notifySocket.isEmpty() ? QString() : station.path(notifySocket), 2000000);
+
+    QVERIFY(receiver.waitForRequests(1, WithinMs));
+    station.writeSong("Two");
+    QVERIFY(receiver.waitForRequests(2, WithinMs));
+    station.signal(SIGHUP);
+    station.signal(SIGTERM);
+    QVERIFY(station.endsWith(0));
+}
+
+QTEST_GUILESS_MAIN(ServiceNotifyTest)
+#include "tst_ServiceNotify.moc"
