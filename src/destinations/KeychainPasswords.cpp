@@ -167,7 +167,11 @@ void KeychainPasswords::answered(const QString& id, const QString& password) {
 
 void KeychainPasswords::store(const PasswordChanges& changes) {
     const QString file = changes.settingsFile;
-    for (const auto& [id, password] : changes.store) {
+    for (const auto& entry : changes.store) {
+        // Named copies: clang 14, which builds the fuzz targets, cannot capture a structured
+        // binding in a lambda.
+        const QString id = entry.first;
+        const QString password = entry.second;
         Request request;
         request.kind = Request::Kind::Write;
         request.key = SecretKey(file, id);
