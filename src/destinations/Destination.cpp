@@ -15,6 +15,10 @@ QString kindName(DestinationKind kind) {
         return QStringLiteral("Shoutcast 2");
     case DestinationKind::TextFile:
         return QStringLiteral("Text file");
+    case DestinationKind::WebHook:
+        return QStringLiteral("Web hook");
+    case DestinationKind::NowPlayingFile:
+        return QStringLiteral("Now-playing file");
     }
     return QString();
 }

@@ -8,12 +8,26 @@
 // stream server, a website, a directory. Each has its own target, its own retries and its own
 // last result.
 enum class DestinationKind {
-    EventReceiver, // the window receiver's request, byte for byte, to another host and port
-    HttpTemplate,  // a GET built from a URL with {title}, {artist} and {song}
-    Icecast,       // Icecast 2's /admin/metadata
-    Shoutcast1,    // Shoutcast 1's /admin.cgi
-    Shoutcast2,    // Shoutcast 2's /admin.cgi with its stream id
-    TextFile,      // the title written to a file, replaced whole
+    EventReceiver,  // the window receiver's request, byte for byte, to another host and port
+    HttpTemplate,   // a GET built from a URL with {title}, {artist} and {song}
+    Icecast,        // Icecast 2's /admin/metadata
+    Shoutcast1,     // Shoutcast 1's /admin.cgi
+    Shoutcast2,     // Shoutcast 2's /admin.cgi with its stream id
+    TextFile,       // the title written to a file, replaced whole
+    WebHook,        // a POST of a body made from a template (JSON or a form), with header lines
+    NowPlayingFile, // a JSON file for a website: the song on the air and the last ones before it
+};
+
+// What a destination does with a title that matches one of its skip rules.
+enum class SkipAction {
+    KeepLast, // sends nothing: the destination keeps its last title
+    Replace,  // sends the replacement text once, until a title that matches no rule comes
+};
+
+// The body a web hook sends.
+enum class BodyFormat {
+    Json, // application/json; placeholders escaped for a JSON string
+    Form, // application/x-www-form-urlencoded; placeholders percent-encoded
 };
 
 // How text becomes bytes: in a URL before percent-encoding, or in a text file.
@@ -43,7 +57,22 @@ struct Destination {
     QString password; // in memory only; kept in the keychain (DestinationSettings)
     DestinationCharset charset = DestinationCharset::Utf8;
     QString separator = QStringLiteral(" - "); // between artist and song in a title
-    QString filePath;                          // TextFile
+    QString filePath;                          // TextFile, NowPlayingFile
+
+    // What goes out and when, for every kind. Skip rules are matched against the title without
+    // regard to case: a wildcard pattern ("*jingle*", "ID - *"), or a regular expression written
+    // between slashes ("/^(ad|id)\\b/"). Rule N is skipPatterns[N - 1].
+    QStringList skipPatterns;
+    SkipAction skipAction = SkipAction::KeepLast;
+    QString replacement;        // SkipAction::Replace
+    int delaySeconds = 0;       // 0..120: each title goes out this long after it was read
+    int minIntervalSeconds = 0; // 0..3600: no two requests closer than this
+
+    // WebHook: the address is `url`; an empty body template means the default of its format.
+    BodyFormat bodyFormat = BodyFormat::Json;
+    QString bodyTemplate;
+    QStringList headerLines; // "Name: value", each may hold {password}
+    int historyLength = 10;  // NowPlayingFile: the songs before the one on the air
     // Its password is still being read from the keychain: titles are held until it comes. In
     // memory only, never saved.
     bool passwordPending = false;
@@ -53,10 +82,14 @@ struct Destination {
 
 // The last outcome of a destination, as the dialog and the status bar show it.
 struct DestinationResult {
-    enum class State { Idle, Sending, Delivered, Failing, Error };
-    State state = State::Idle; // Failing: tried again later; Error: not tried again (bad setup)
-    QString text;              // "Delivered", "Connection refused, next try in 20 s", …
-    QString title;             // the title it concerns
+    // Failing: tried again later; Error: not tried again (bad setup); Skipped: a skip rule kept
+    // the title back (or sent its replacement); Waiting: a delay or the least interval holds it.
+    enum class State { Idle, Sending, Delivered, Failing, Error, Skipped, Waiting };
+    State state = State::Idle;
+    // "Delivered", "Connection refused, next try in 20 s", "Skipped by rule 2",
+    // "Replaced by rule 1", "Waiting until 14:03:27", …
+    QString text;
+    QString title; // the title it concerns
 
     bool operator==(const DestinationResult&) const = default;
 };

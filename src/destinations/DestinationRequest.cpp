@@ -208,6 +208,9 @@ DestinationRequest buildDestinationRequest(const Destination& destination, const
         return shoutcast2(destination, title);
     case DestinationKind::TextFile:
         return textFile(destination, title);
+    case DestinationKind::WebHook:
+    case DestinationKind::NowPlayingFile:
+        break;
     }
     return invalid(QStringLiteral("Unknown kind of destination"));
 }

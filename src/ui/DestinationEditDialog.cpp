@@ -243,6 +243,9 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
         if (d.filePath.isEmpty())
             return {tr("Enter the file the title is written to."), FFile};
         break;
+    case K::WebHook:
+    case K::NowPlayingFile:
+        break;
     }
     return {};
 }

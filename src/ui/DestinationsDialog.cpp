@@ -34,6 +34,10 @@ QString resultWords(const DestinationResult& result) {
     case DestinationResult::State::Failing:
     case DestinationResult::State::Error:
         return QObject::tr("Failed");
+    case DestinationResult::State::Skipped:
+        return QObject::tr("Skipped");
+    case DestinationResult::State::Waiting:
+        return QObject::tr("Waiting");
     }
     return QString();
 }
@@ -142,12 +146,14 @@ QString DestinationsDialog::targetText(const Destination& d) {
     case DestinationKind::EventReceiver:
         return EventLog::withoutCredentials(d.host) + u':' + d.port;
     case DestinationKind::HttpTemplate:
+    case DestinationKind::WebHook:
     case DestinationKind::Shoutcast1:
     case DestinationKind::Shoutcast2:
         return EventLog::withoutCredentials(d.url);
     case DestinationKind::Icecast:
         return EventLog::withoutCredentials(d.url) + d.mount;
     case DestinationKind::TextFile:
+    case DestinationKind::NowPlayingFile:
         return QDir::toNativeSeparators(d.filePath);
     }
     return QString();
@@ -162,6 +168,8 @@ int DestinationsDialog::lampOf(const DestinationResult& result) {
         return 2;
     case DestinationResult::State::Idle:
     case DestinationResult::State::Sending:
+    case DestinationResult::State::Skipped:
+    case DestinationResult::State::Waiting:
         break;
     }
     return 0;
