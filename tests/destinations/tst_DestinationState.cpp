@@ -29,6 +29,10 @@ QString stateName(State state) {
         return QStringLiteral("Failing");
     case State::Error:
         return QStringLiteral("Error");
+    case State::Skipped:
+        return QStringLiteral("Skipped");
+    case State::Waiting:
+        return QStringLiteral("Waiting");
     }
     return QStringLiteral("Idle");
 }
