@@ -28,11 +28,23 @@ const Word<DestinationKind> KindWords[] = {
     {DestinationKind::Shoutcast1, QStringLiteral("Shoutcast1")},
     {DestinationKind::Shoutcast2, QStringLiteral("Shoutcast2")},
     {DestinationKind::TextFile, QStringLiteral("TextFile")},
+    {DestinationKind::WebHook, QStringLiteral("WebHook")},
+    {DestinationKind::NowPlayingFile, QStringLiteral("NowPlayingFile")},
 };
 
 const Word<DestinationCharset> CharsetWords[] = {
     {DestinationCharset::Utf8, QStringLiteral("UTF-8")},
     {DestinationCharset::Ansi, QStringLiteral("ANSI")},
+};
+
+const Word<SkipAction> SkipActionWords[] = {
+    {SkipAction::KeepLast, QStringLiteral("KeepLast")},
+    {SkipAction::Replace, QStringLiteral("Replace")},
+};
+
+const Word<BodyFormat> BodyFormatWords[] = {
+    {BodyFormat::Json, QStringLiteral("JSON")},
+    {BodyFormat::Form, QStringLiteral("Form")},
 };
 
 template <typename Value, std::size_t N>
@@ -109,6 +121,102 @@ template <typename Read> auto readOf(const QString& id, const QString& key, Read
 
 const QString PasswordKey = QStringLiteral("Password");
 
+// The bounds of the numbers a destination keeps; a value outside them is an error on loading, as
+// a hand-edited file means something the program would not do.
+struct Bounds {
+    QString key;
+    int least;
+    int most;
+    QString what;
+};
+const Bounds DelayBounds{QStringLiteral("Delay"), 0, 120, QStringLiteral("delay")};
+const Bounds IntervalBounds{QStringLiteral("MinInterval"), 0, 3600,
+                            QStringLiteral("least interval")};
+const Bounds HistoryBounds{QStringLiteral("History"), 0, 100, QStringLiteral("history")};
+const Bounds SkipBounds{QStringLiteral("Skip"), 0, 1000, QStringLiteral("number of skip rules")};
+const Bounds HeaderBounds{QStringLiteral("Headers"), 0, 100,
+                          QStringLiteral("number of header lines")};
+
+int readBounded(const TXMLConfig& Config, const QString& id, const Bounds& bounds, int fallback) {
+    const QString section = sectionOf(id);
+    const int value =
+        readOf(id, bounds.key, [&] { return Config.ReadInteger(section, bounds.key, fallback); });
+    if (value < bounds.least || value > bounds.most)
+        fail(QStringLiteral("Destination %1: the %2 %3 is not within %4 to %5")
+                 .arg(id, bounds.what)
+                 .arg(value)
+                 .arg(bounds.least)
+                 .arg(bounds.most));
+    return value;
+}
+
+// A numbered list: "Skip" = 2, "Skip1", "Skip2". Every item named by the count is there: a file
+// that lost one is not taken as an empty pattern (which would match an empty title) or line.
+QStringList readList(const TXMLConfig& Config, const QString& id, const Bounds& count,
+                     const QString& item) {
+    const QString section = sectionOf(id);
+    const int n = readBounded(Config, id, count, 0);
+    QStringList list;
+    for (int i = 1; i <= n; ++i) {
+        const QString key = item + QString::number(i);
+        const QString value = Config.ReadString(section, key, QString());
+        if (value.isEmpty())
+            fail(QStringLiteral("Destination %1: %2 is %3, but %4 is missing or empty")
+                     .arg(id, count.key)
+                     .arg(n)
+                     .arg(key));
+        list << value;
+    }
+    return list;
+}
+
+// The count and the items, and none left behind from a longer list of before.
+void writeList(TXMLConfig& Config, const QString& section, const QString& countKey,
+               const QString& item, const QStringList& list) {
+    if (list.isEmpty())
+        Config.EraseKey(section, countKey);
+    else
+        Config.WriteInteger(section, countKey, int(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        Config.WriteString(section, item + QString::number(i + 1), list.at(i));
+    const QString absent(QChar(0)); // no attribute holds a NUL
+    for (qsizetype i = list.size() + 1;; ++i) {
+        const QString key = item + QString::number(i);
+        if (Config.ReadString(section, key, absent) == absent)
+            break;
+        Config.EraseKey(section, key);
+    }
+}
+
+// A value at its default leaves no attribute: the sections of stations that use none of the
+// rules stay as they were.
+void writeNumber(TXMLConfig& Config, const QString& section, const QString& key, int value,
+                 int fallback) {
+    if (value == fallback)
+        Config.EraseKey(section, key);
+    else
+        Config.WriteInteger(section, key, value);
+}
+
+template <typename Value, std::size_t N>
+void writeWord(TXMLConfig& Config, const QString& section, const QString& key,
+               const Word<Value> (&words)[N], Value value) {
+    if (value == words[0].value)
+        Config.EraseKey(section, key);
+    else
+        Config.WriteString(section, key, wordOf(words, value));
+}
+
+template <typename Value, std::size_t N>
+Value readWord(const TXMLConfig& Config, const QString& id, const QString& key,
+               const Word<Value> (&words)[N], const QString& what) {
+    const QString word = Config.ReadString(sectionOf(id), key, words[0].word);
+    const std::optional<Value> known = valueOf(words, word);
+    if (!known)
+        fail(QStringLiteral("Destination %1: \"%2\" is not %3").arg(id, word, what));
+    return *known;
+}
+
 Destination loadOne(const TXMLConfig& Config, const QString& id) {
     const QString section = sectionOf(id);
     auto text = [&](const QString& key, const QString& fallback = QString()) {
@@ -150,6 +258,18 @@ Destination loadOne(const TXMLConfig& Config, const QString& id) {
         d.separator = Destination().separator;
     d.filePath = text(QStringLiteral("File"));
     d.caFile = text(QStringLiteral("CaFile"));
+
+    d.skipPatterns = readList(Config, id, SkipBounds, QStringLiteral("Skip"));
+    d.skipAction = readWord(Config, id, QStringLiteral("SkipAction"), SkipActionWords,
+                            QStringLiteral("KeepLast or Replace"));
+    d.replacement = text(QStringLiteral("Replacement"));
+    d.delaySeconds = readBounded(Config, id, DelayBounds, 0);
+    d.minIntervalSeconds = readBounded(Config, id, IntervalBounds, 0);
+    d.bodyFormat = readWord(Config, id, QStringLiteral("BodyFormat"), BodyFormatWords,
+                            QStringLiteral("JSON or Form"));
+    d.bodyTemplate = text(QStringLiteral("Body"));
+    d.headerLines = readList(Config, id, HeaderBounds, QStringLiteral("Header"));
+    d.historyLength = readBounded(Config, id, HistoryBounds, Destination().historyLength);
     // Only kinds that send a password ask the keychain, so a station with none never loads it.
     // A password in the file wins over the keychain's: whoever wrote it there wrote it last.
     if (UsesPassword(d.kind)) {
@@ -179,6 +299,16 @@ void saveOne(TXMLConfig& Config, const Destination& d, KeychainPresence keychain
     Config.WriteString(section, QStringLiteral("Separator"), d.separator);
     Config.WriteString(section, QStringLiteral("File"), d.filePath);
     Config.WriteString(section, QStringLiteral("CaFile"), d.caFile);
+    writeList(Config, section, SkipBounds.key, QStringLiteral("Skip"), d.skipPatterns);
+    writeWord(Config, section, QStringLiteral("SkipAction"), SkipActionWords, d.skipAction);
+    Config.WriteString(section, QStringLiteral("Replacement"), d.replacement);
+    writeNumber(Config, section, DelayBounds.key, d.delaySeconds, 0);
+    writeNumber(Config, section, IntervalBounds.key, d.minIntervalSeconds, 0);
+    writeWord(Config, section, QStringLiteral("BodyFormat"), BodyFormatWords, d.bodyFormat);
+    // Header lines hold "{password}", never the password: it is the destination's, kept below.
+    Config.WriteString(section, QStringLiteral("Body"), d.bodyTemplate);
+    writeList(Config, section, HeaderBounds.key, QStringLiteral("Header"), d.headerLines);
+    writeNumber(Config, section, HistoryBounds.key, d.historyLength, Destination().historyLength);
     if (UsesPassword(d.kind) && !d.passwordPending && !d.password.isEmpty() &&
         keychain == KeychainPresence::Missing) {
         KeepPasswordInFile(Config, d.id, d.password);
@@ -199,7 +329,9 @@ void saveOne(TXMLConfig& Config, const Destination& d, KeychainPresence keychain
 } // namespace
 
 bool UsesPassword(DestinationKind kind) {
-    return kind != DestinationKind::EventReceiver && kind != DestinationKind::TextFile;
+    // A web hook's password goes where its header lines or its address say, or into HTTP Basic.
+    return kind != DestinationKind::EventReceiver && kind != DestinationKind::TextFile &&
+           kind != DestinationKind::NowPlayingFile;
 }
 
 void KeepPasswordInFile(TXMLConfig& Config, const QString& Id, const QString& Password) {

@@ -109,7 +109,33 @@ QList<Destination> sample() {
     shoutcast1.id = "s1";
     shoutcast1.kind = DestinationKind::Shoutcast1;
     shoutcast1.url = "http://sc:8000";
-    return {icecast, shoutcast, receiver, file, web, shoutcast1};
+
+    // What goes out and when, with the lines, tabs and markup a file must keep.
+    file.skipPatterns = {"*jingle*", "/^(ad|id)\\b/", "AC/DC?"};
+    file.skipAction = SkipAction::Replace;
+    file.replacement = QString::fromUtf8("Radio Nord – the best of the north");
+    file.delaySeconds = 120;
+    file.minIntervalSeconds = 3600;
+
+    Destination hook;
+    hook.id = "h";
+    hook.name = "Chat";
+    hook.kind = DestinationKind::WebHook;
+    hook.url = "https://chat.example/hooks/{password}";
+    hook.password = "hook-token";
+    hook.bodyFormat = BodyFormat::Form;
+    hook.bodyTemplate = "{\n\t\"text\": \"{title} & <{song}>\",\r\n  \"at\": \"{time}\"\n}\n";
+    hook.headerLines = {"Authorization: Bearer {password}",
+                        QString::fromUtf8("X-Station: Nörd \"1\"")};
+    hook.delaySeconds = 12;
+    hook.minIntervalSeconds = 30;
+
+    Destination playing;
+    playing.id = "n";
+    playing.kind = DestinationKind::NowPlayingFile;
+    playing.filePath = "/srv/www/now.json";
+    playing.historyLength = 0;
+    return {icecast, shoutcast, receiver, file, web, shoutcast1, hook, playing};
 }
 
 // The destination sections of a file, as written.
@@ -151,6 +177,7 @@ private slots:
     void unchangedSaveWritesNothing();
     void badValuesAreErrorsAndTheFileStaysWhole_data();
     void badValuesAreErrorsAndTheFileStaysWhole();
+    void missingValuesTakeDefaultsAndShorterListsLeaveNoneBehind();
     void badIdsAreRefusedBeforeAnythingChanges();
     void removedDestinationsLeaveNothingBehind();
     void passwordInTheFileWinsAndMovesToTheKeychain();
@@ -198,10 +225,18 @@ void DestinationSettingsTest::roundTripOfEveryField() {
     QVERIFY(file.contains("Kind=\"Icecast\""));
     QVERIFY(file.contains("Kind=\"HttpGet\""));
     QVERIFY(file.contains("Charset=\"ANSI\""));
+    QVERIFY(file.contains("Kind=\"WebHook\""));
+    QVERIFY(file.contains("Kind=\"NowPlayingFile\""));
+    QVERIFY(file.contains("SkipAction=\"Replace\""));
+    QVERIFY(file.contains("BodyFormat=\"Form\""));
+    QVERIFY(file.contains("Header1=\"Authorization: Bearer {password}\""));
     if (keychain) {
         QCOMPARE(secrets.secrets.value(path() + "#d1"), QString::fromUtf8("pä\"ss&<word>"));
         QCOMPARE(secrets.secrets.value(path() + "#d-2_b.x"), QString("admin-pw"));
-        QCOMPARE(secrets.secrets.size(), 2);
+        QCOMPARE(secrets.secrets.value(path() + "#h"), QString("hook-token"));
+        QCOMPARE(secrets.secrets.size(), 3);
+        // Header lines and the address keep the placeholder, never the token itself.
+        QVERIFY(!file.contains("hook-token"));
     }
     checkOwnerOnly(path(), !keychain);
     checkOwnerOnly(path() + ".bak", !keychain);
@@ -301,6 +336,32 @@ void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole_data() {
     QTest::newRow("unknown charset")
         << QByteArray("<Destination.a Kind=\"TextFile\" Charset=\"EBCDIC\"/>")
         << "Destination a: \"EBCDIC\" is not a charset";
+    QTest::newRow("delay past its bound")
+        << QByteArray("<Destination.a Kind=\"Icecast\" Delay=\"121\"/>")
+        << "Destination a: the delay 121 is not within 0 to 120";
+    QTest::newRow("negative delay") << QByteArray("<Destination.a Kind=\"Icecast\" Delay=\"-1\"/>")
+                                    << "Destination a: the delay -1 is not within 0 to 120";
+    QTest::newRow("delay not a number")
+        << QByteArray("<Destination.a Kind=\"Icecast\" Delay=\"12s\"/>")
+        << "Destination a, Delay: ''12s'' is not a valid integer value";
+    QTest::newRow("interval past its bound")
+        << QByteArray("<Destination.a Kind=\"Icecast\" MinInterval=\"3601\"/>")
+        << "Destination a: the least interval 3601 is not within 0 to 3600";
+    QTest::newRow("history past its bound")
+        << QByteArray("<Destination.a Kind=\"NowPlayingFile\" History=\"101\"/>")
+        << "Destination a: the history 101 is not within 0 to 100";
+    QTest::newRow("a skip rule missing")
+        << QByteArray("<Destination.a Kind=\"TextFile\" Skip=\"2\" Skip1=\"*ad*\"/>")
+        << "Destination a: Skip is 2, but Skip2 is missing or empty";
+    QTest::newRow("negative count of header lines")
+        << QByteArray("<Destination.a Kind=\"WebHook\" Headers=\"-1\"/>")
+        << "Destination a: the number of header lines -1 is not within 0 to 100";
+    QTest::newRow("unknown skip action")
+        << QByteArray("<Destination.a Kind=\"TextFile\" SkipAction=\"Drop\"/>")
+        << "Destination a: \"Drop\" is not KeepLast or Replace";
+    QTest::newRow("unknown body format")
+        << QByteArray("<Destination.a Kind=\"WebHook\" BodyFormat=\"json\"/>")
+        << "Destination a: \"json\" is not JSON or Form";
 }
 
 void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole() {
@@ -314,6 +375,34 @@ void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole() {
     QCOMPARE(errorOf([&] { LoadDestinations(store); }), error);
     QVERIFY(!store.Modified());
     QCOMPARE(readFile(path()), file);
+}
+
+void DestinationSettingsTest::missingValuesTakeDefaultsAndShorterListsLeaveNoneBehind() {
+    writeFile(path(), "<Configuration><Destinations List=\"a\"/>"
+                      "<Destination.a Kind=\"WebHook\" Url=\"http://x/\"/></Configuration>");
+    Destination expected;
+    expected.id = "a";
+    expected.kind = DestinationKind::WebHook;
+    expected.url = "http://x/";
+    expected.passwordPending = true;
+    {
+        const TXMLConfig store(path());
+        QCOMPARE(LoadDestinations(store), QList<Destination>{expected});
+    }
+
+    expected.passwordPending = false;
+    expected.skipPatterns = {"a", "b", "c"};
+    expected.headerLines = {"X-A: 1", "X-B: 2"};
+    TXMLConfig store(path());
+    SaveDestinations(store, {expected}, KeychainPresence::Missing);
+    expected.skipPatterns = {"b"};
+    expected.headerLines.clear();
+    SaveDestinations(store, {expected}, KeychainPresence::Missing);
+    store.Save();
+    const QByteArray file = readFile(path());
+    QVERIFY2(!file.contains("Skip2") && !file.contains("Skip3") && !file.contains("Header"),
+             file.constData());
+    QCOMPARE(LoadDestinations(TXMLConfig(path())), QList<Destination>{expected});
 }
 
 void DestinationSettingsTest::badIdsAreRefusedBeforeAnythingChanges() {
