@@ -402,6 +402,7 @@ void DestinationSettingsTest::missingValuesTakeDefaultsAndShorterListsLeaveNoneB
     const QByteArray file = readFile(path());
     QVERIFY2(!file.contains("Skip2") && !file.contains("Skip3") && !file.contains("Header"),
              file.constData());
+    expected.passwordPending = true; // none in the file, so the keychain is asked
     QCOMPARE(LoadDestinations(TXMLConfig(path())), QList<Destination>{expected});
 }
 
@@ -436,8 +437,8 @@ void DestinationSettingsTest::removedDestinationsLeaveNothingBehind() {
     const QByteArray windowOnly = readFile(path());
 
     station.save(store, sample());
-    QList<Destination> fewer = sample();
-    fewer.removeAt(1); // the one with id "d-2_b.x"
+    QList<Destination> fewer = sample().mid(0, 6); // without the web hook and its password
+    fewer.removeAt(1);                             // the one with id "d-2_b.x"
     station.save(store, fewer);
     QVERIFY(!readFile(path()).contains("d-2_b.x"));
     QCOMPARE(secrets.secrets.keys(), QStringList{path() + "#d1"});
