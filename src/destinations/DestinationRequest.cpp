@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationRequest.h"
 
+#include "destinations/BodyTemplate.h"
+#include "destinations/NowPlaying.h"
 #include "events/AnsiEncode.h"
 #include "events/EventLog.h"
 #include "events/EventUrl.h"
@@ -59,45 +61,114 @@ QByteArray serverBase(const QString& url) {
     return base.toUtf8();
 }
 
-DestinationRequest fromTemplate(const Destination& destination, const QString& title) {
+TemplateValues valuesOf(const Destination& destination, const QString& title,
+                        const QDateTime& started) {
     const ArtistAndSong parts = splitTitle(title, destination.separator);
-    // {password} puts a key into the address (a directory's partner key, say), so that it is
-    // kept as passwords are and not in the settings file; the log shows it as "***".
-    const QByteArray values[] = {encodeQueryValue(title, destination.charset),
-                                 encodeQueryValue(parts.artist, destination.charset),
-                                 encodeQueryValue(parts.song, destination.charset),
-                                 encodeQueryValue(destination.password, DestinationCharset::Utf8)};
-    static const QLatin1String names[] = {QLatin1String("{title}"), QLatin1String("{artist}"),
-                                          QLatin1String("{song}"), QLatin1String("{password}")};
-    constexpr int Password = 3;
-    // One pass from left to right, so that a value holding "{song}" is never taken for one.
-    const QString text = destination.url.trimmed();
+    return {title, parts.artist, parts.song,
+            isoTime(started.isValid() ? started : QDateTime::currentDateTime()),
+            destination.password};
+}
+
+// An address from its template: each value percent-encoded (the title, artist and song in the
+// destination's charset), parsed in one pass, so that a value holding "{song}" is never taken for
+// one. {password} puts a key into the address (a directory's partner key, say), so that it is
+// kept as passwords are and not in the settings file; the log shows it as "***".
+DestinationRequest fromUrlTemplate(const Destination& destination, const TemplateValues& values,
+                                   const QString& what) {
+    const ParsedTemplate parsed = parseTemplate(destination.url.trimmed(), TemplateUse::Url);
+    if (parsed.problem)
+        return invalid(QStringLiteral("%1 is wrong: %2").arg(what, parsed.problem->message));
     QByteArray url;
     QByteArray shown;
-    for (qsizetype i = 0; i < text.size();) {
-        bool replaced = false;
-        for (int n = 0; n < 4 && !replaced; ++n) {
-            if (QStringView(text).mid(i).startsWith(names[n])) {
-                url += values[n];
-                shown += n == Password ? QByteArray("***") : values[n];
-                i += names[n].size();
-                replaced = true;
-            }
+    for (const ParsedTemplate::Part& part : parsed.parts) {
+        if (!part.placeholder) {
+            url += part.text.toUtf8();
+            shown += part.text.toUtf8();
+            continue;
         }
-        if (!replaced) {
-            const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
-            url += text.mid(i, length).toUtf8();
-            shown += text.mid(i, length).toUtf8();
-            i += length;
-        }
+        const bool text = *part.placeholder == Placeholder::Title ||
+                          *part.placeholder == Placeholder::Artist ||
+                          *part.placeholder == Placeholder::Song;
+        const QByteArray value = encodeQueryValue(
+            values.value(*part.placeholder), text ? destination.charset : DestinationCharset::Utf8);
+        url += value;
+        shown += *part.placeholder == Placeholder::Password ? QByteArray("***") : value;
     }
     if (urlProblem(url))
-        return httpGet(shown, destination.user, destination.password,
-                       QStringLiteral("The template"));
-    DestinationRequest request =
-        httpGet(url, destination.user, destination.password, QStringLiteral("The template"));
+        return httpGet(shown, destination.user, destination.password, what);
+    DestinationRequest request = httpGet(url, destination.user, destination.password, what);
     if (shown != url)
         request.shownUrl = shown;
+    return request;
+}
+
+DestinationRequest fromTemplate(const Destination& destination, const QString& title,
+                                const QDateTime& started) {
+    return fromUrlTemplate(destination, valuesOf(destination, title, started),
+                           QStringLiteral("The template"));
+}
+
+// Headers that are credentials by their name: never sent to another origin, whatever they hold.
+bool isCredentialHeader(const QByteArray& name) {
+    const QByteArray lower = name.toLower();
+    return lower == "authorization" || lower == "proxy-authorization" || lower == "cookie";
+}
+
+// A POST of the body template, filled in, with the destination's header lines. The password may
+// go into a header line or the address, never into the body (which a chat service may show).
+DestinationRequest webHook(const Destination& destination, const QString& title,
+                           const QDateTime& started) {
+    const TemplateValues values = valuesOf(destination, title, started);
+    DestinationRequest request =
+        fromUrlTemplate(destination, values, QStringLiteral("The address"));
+    if (request.kind == DestinationRequest::Kind::Invalid)
+        return request;
+    const QString bodyText = destination.bodyTemplate.isEmpty()
+                                 ? defaultBodyTemplate(destination.bodyFormat)
+                                 : destination.bodyTemplate;
+    const ParsedTemplate body = parseTemplate(bodyText, TemplateUse::Body);
+    if (body.problem)
+        return invalid(QStringLiteral("The body template is wrong: %1").arg(body.problem->message));
+    request.kind = DestinationRequest::Kind::HttpPost;
+    request.body = expandBody(body, destination.bodyFormat, values);
+    request.contentType = bodyContentType(destination.bodyFormat);
+    for (qsizetype i = 0; i < destination.headerLines.size(); ++i) {
+        const QString& line = destination.headerLines.at(i);
+        if (const std::optional<TemplateProblem> problem = headerLineProblem(line))
+            return invalid(
+                QStringLiteral("Header line %1 is wrong: %2").arg(i + 1).arg(problem->message));
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const ParsedTemplate value =
+            parseTemplate(line.mid(colon + 1).trimmed(), TemplateUse::Header);
+        DestinationRequest::Header header{line.left(colon).toLatin1(),
+                                          expandHeaderValue(value, values), false};
+        // A title with a line break in it must not add a header, or a request, of its own.
+        for (const char c : header.value) {
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
+                return invalid(QStringLiteral("Header line %1 (%2) holds a line break or another "
+                                              "control character once filled in: not sent")
+                                   .arg(i + 1)
+                                   .arg(QString::fromLatin1(header.name)));
+        }
+        const bool password = value.holds(Placeholder::Password);
+        header.secret = password || isCredentialHeader(header.name);
+        // The hook cannot work without its key: a redirect elsewhere is refused, not followed
+        // without it.
+        request.needsCredentials = request.needsCredentials || password;
+        if (header.name.compare("Content-Type", Qt::CaseInsensitive) == 0)
+            request.contentType.clear();
+        request.headers.append(header);
+    }
+    return request;
+}
+
+DestinationRequest nowPlayingFile(const Destination& destination, const NowPlaying& songs) {
+    if (destination.filePath.trimmed().isEmpty())
+        return invalid(QStringLiteral("No file is named"));
+    DestinationRequest request;
+    request.kind = DestinationRequest::Kind::File;
+    request.filePath = destination.filePath;
+    request.bytes = songs.json(destination.separator);
     return request;
 }
 
@@ -169,6 +240,7 @@ DestinationRequest textFile(const Destination& destination, const QString& title
 QString DestinationRequest::target() const {
     switch (kind) {
     case Kind::HttpGet:
+    case Kind::HttpPost:
         return withoutPassValues(
             EventLog::withoutCredentials(QString::fromUtf8(shownUrl.isEmpty() ? url : shownUrl)));
     case Kind::RawEvent:
@@ -194,12 +266,13 @@ QByteArray encodeQueryValue(const QString& value, DestinationCharset charset) {
     return bytes.toPercentEncoding();
 }
 
-DestinationRequest buildDestinationRequest(const Destination& destination, const QString& title) {
+DestinationRequest buildDestinationRequest(const Destination& destination, const QString& title,
+                                           const QDateTime& started) {
     switch (destination.kind) {
     case DestinationKind::EventReceiver:
         return eventReceiver(destination, title);
     case DestinationKind::HttpTemplate:
-        return fromTemplate(destination, title);
+        return fromTemplate(destination, title, started);
     case DestinationKind::Icecast:
         return icecast(destination, title);
     case DestinationKind::Shoutcast1:
@@ -209,10 +282,24 @@ DestinationRequest buildDestinationRequest(const Destination& destination, const
     case DestinationKind::TextFile:
         return textFile(destination, title);
     case DestinationKind::WebHook:
-    case DestinationKind::NowPlayingFile:
-        break;
+        return webHook(destination, title, started);
+    case DestinationKind::NowPlayingFile: {
+        NowPlaying songs(destination.historyLength);
+        songs.start(title, started.isValid() ? started : QDateTime::currentDateTime());
+        return nowPlayingFile(destination, songs);
+    }
     }
     return invalid(QStringLiteral("Unknown kind of destination"));
+}
+
+DestinationRequest buildDestinationRequest(const Destination& destination,
+                                           const NowPlaying& songs) {
+    if (destination.kind == DestinationKind::NowPlayingFile)
+        return nowPlayingFile(destination, songs);
+    if (songs.isEmpty())
+        return buildDestinationRequest(destination, QString());
+    return buildDestinationRequest(destination, songs.songs().first().title,
+                                   songs.songs().first().started);
 }
 
 QString withoutPassValues(const QString& text) {

@@ -4,14 +4,20 @@
 #include "destinations/Destination.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
+class NowPlaying;
+
 // What goes out to one destination for one title, without a socket: a GET with its URL and
-// credentials, the window receiver's own request to another host, or a file's bytes.
+// credentials, a web hook's POST with its body and header lines, the window receiver's own request
+// to another host, or a file's bytes.
 struct DestinationRequest {
     enum class Kind {
         Invalid,  // the setup cannot make a request: `error` says why; nothing is sent
         HttpGet,  // GET `url` through Qt's client, with HTTP Basic when `user` is set
+        HttpPost, // POST `body` to `url` as HttpGet sends, with `contentType` and `headers`
         RawEvent, // the window receiver's request: `rawUrl` through buildHttpRequest
         File,     // `bytes` replace the file at `filePath`
     };
@@ -28,6 +34,17 @@ struct DestinationRequest {
     // to another origin is refused rather than followed without them.
     bool needsCredentials = false;
     QString rawUrl; // RawEvent
+
+    QByteArray body;        // HttpPost
+    QByteArray contentType; // HttpPost; a header line "Content-Type" takes its place
+    struct Header {
+        QByteArray name;
+        QByteArray value;
+        // It carries the password, or is a credential by its name (Authorization, Cookie…): it
+        // goes only to the origin the request was set up for, as HTTP Basic does.
+        bool secret = false;
+    };
+    QList<Header> headers; // HttpGet, HttpPost: the destination's own lines
 
     QString filePath; // File
     QByteArray bytes;
@@ -48,7 +65,13 @@ ArtistAndSong splitTitle(const QString& title, const QString& separator);
 // percent-encoded with upper-case digits.
 QByteArray encodeQueryValue(const QString& value, DestinationCharset charset);
 
-DestinationRequest buildDestinationRequest(const Destination& destination, const QString& title);
+// The request for `title`. `started`: when the title first went out to the destination, for
+// {time} (a retry sends the same time); null: now.
+DestinationRequest buildDestinationRequest(const Destination& destination, const QString& title,
+                                           const QDateTime& started = QDateTime());
+// A now-playing file's request takes the songs it lists (the first is the title); any other kind
+// takes the song on the air and its start as above.
+DestinationRequest buildDestinationRequest(const Destination& destination, const NowPlaying& songs);
 
 // A text for the log with every "pass=" value of a query shown as "***".
 QString withoutPassValues(const QString& text);

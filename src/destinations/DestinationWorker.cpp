@@ -3,6 +3,7 @@
 
 #include "destinations/DestinationRequest.h"
 #include "destinations/HttpTransport.h"
+#include "destinations/NowPlaying.h"
 #include "destinations/RawHttpTransport.h"
 #include "destinations/TextFileWrites.h"
 #include "events/SongSender.h"
@@ -73,6 +74,7 @@ struct DestinationWorker::Entry {
     std::unique_ptr<HttpTransport> http;
     std::unique_ptr<RawHttpTransport> raw;
     QTimer fileDeadline; // a text file's write that has not ended in time
+    NowPlaying songs;    // what went out, with when it first did: {time}, a now-playing file
 };
 
 DestinationWorker::DestinationWorker(const RetrySchedule& schedule, const HttpTimeouts& timeouts,
@@ -223,7 +225,9 @@ void DestinationWorker::send(Entry& entry, const QString& title) {
     drop(entry); // one request at a time: a state machine that asks again is done with the last
     entry.serial = ++m_lastSerial;
     const QString& id = entry.destination.id;
-    const DestinationRequest request = buildDestinationRequest(entry.destination, title);
+    entry.songs.setHistoryLength(entry.destination.historyLength);
+    entry.songs.start(title, QDateTime::currentDateTime()); // a retry keeps its first time
+    const DestinationRequest request = buildDestinationRequest(entry.destination, entry.songs);
     if (request.kind != DestinationRequest::Kind::Invalid)
         emit logLine(entry.destination.name + QStringLiteral(": sending to ") +
                      withoutSecrets(request.target(), secretForms(entry.destination.user,
@@ -239,6 +243,7 @@ void DestinationWorker::send(Entry& entry, const QString& title) {
         sendRaw(entry, request);
         break;
     case DestinationRequest::Kind::HttpGet:
+    case DestinationRequest::Kind::HttpPost:
         sendHttp(entry, request);
         break;
     }

@@ -113,8 +113,9 @@ void HttpTransport::start() {
     // Strict: the bytes built are the bytes sent, with no percent-encoding made anew.
     const QUrl url = QUrl::fromEncoded(m_request.url, QUrl::StrictMode);
     m_origin = originOf(url);
+    m_post = m_request.kind == DestinationRequest::Kind::HttpPost;
     m_deadline.start(m_timeouts.totalMs);
-    get(url);
+    send(url);
 }
 
 void HttpTransport::abort() {
@@ -132,16 +133,26 @@ void HttpTransport::dropReply() {
     }
 }
 
-void HttpTransport::get(const QUrl& url) {
+void HttpTransport::send(const QUrl& url) {
     QNetworkRequest request(url);
     // Silence between bytes; the whole request has m_deadline.
     request.setTransferTimeout(std::min(m_timeouts.silenceMs, m_timeouts.totalMs));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
+    const bool sameOrigin = originOf(url) == m_origin;
+    if (m_post && !m_request.contentType.isEmpty())
+        request.setRawHeader("Content-Type", m_request.contentType);
+    for (const DestinationRequest::Header& header : m_request.headers) {
+        // A GET after a redirect carries no body, so nothing to name the type of.
+        if (!m_post && header.name.compare("Content-Type", Qt::CaseInsensitive) == 0)
+            continue;
+        if (!header.secret || sameOrigin)
+            request.setRawHeader(header.name, header.value);
+    }
     // Basic with a user name only ("Basic :key" is no credential any server asks for), and only
     // to the origin it was set up for.
-    if (!m_request.user.isEmpty() && originOf(url) == m_origin) {
+    if (!m_request.user.isEmpty() && sameOrigin) {
         // Sent with the first request: stream servers answer 401 without a challenge to retry.
         request.setRawHeader(
             "Authorization",
@@ -163,7 +174,8 @@ void HttpTransport::get(const QUrl& url) {
 #endif
     }
 
-    QNetworkReply* reply = m_network.get(request);
+    QNetworkReply* reply =
+        m_post ? m_network.post(request, m_request.body) : m_network.get(request);
     m_reply = reply;
     m_bodyBytes = 0;
     reply->setReadBufferSize(ReadBufferBytes);
@@ -200,13 +212,13 @@ void HttpTransport::replyFinished() {
     if (isRedirect(status) && m_certificateProblem.isEmpty() && reply->hasRawHeader("Location")) {
         const QUrl to = reply->url().resolved(
             QUrl::fromEncoded(reply->rawHeader("Location").trimmed(), QUrl::TolerantMode));
-        redirect(to);
+        redirect(to, status);
         return;
     }
     finish(outcomeOf(*reply, m_certificateProblem));
 }
 
-void HttpTransport::redirect(const QUrl& to) {
+void HttpTransport::redirect(const QUrl& to, int status) {
     const QUrl from = m_reply ? m_reply->url() : QUrl();
     dropReply();
     const QString shown = where(to);
@@ -249,7 +261,10 @@ void HttpTransport::redirect(const QUrl& to) {
             return;
         }
     }
-    get(to);
+    // 307 and 308 repeat the request as it was; the others ask for a GET of the new address.
+    if (m_post && status != 307 && status != 308)
+        m_post = false;
+    send(to);
 }
 
 void HttpTransport::finish(const Outcome& outcome) {

@@ -14,14 +14,18 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// One GET of a destination through Qt's client, bounded and careful with the credentials:
+// One GET or POST of a destination through Qt's client, bounded and careful with the credentials:
 // - the whole request, redirects included, ends within `totalMs` (Qt's transfer time-out only
 //   measures silence, so a server that sends a byte now and then would hold it for ever);
 // - the reply's body is read as it comes and dropped; past MaxReplyBytes the request ends;
 // - redirects are followed here, at most MaxRedirects of them: http up to https, never https
-//   down to http; HTTP Basic goes only to the origin (scheme, host, port) it was set up for, and
-//   a redirect to another origin is followed without it, or refused where the request cannot
-//   work without its credentials or would carry its password there in the address.
+//   down to http; HTTP Basic and the secret header lines go only to the origin (scheme, host,
+//   port) they were set up for, and a redirect to another origin is followed without them, or
+//   refused where the request cannot work without its credentials or would carry its password
+//   there in the address;
+// - a POST redirected by 307 or 308 is sent again with its body; by 301, 302 or 303 it becomes a
+//   GET without a body, as browsers and RFC 9110 have it (a 303 is the server's "taken, see
+//   there").
 // finished() comes exactly once, from the event loop, unless abort() or the destructor came
 // first.
 class HttpTransport : public QObject {
@@ -41,10 +45,10 @@ signals:
     void finished(const DestinationState::Outcome& outcome);
 
 private:
-    void get(const QUrl& url);
+    void send(const QUrl& url);
     void replyFinished();
     void readBody();
-    void redirect(const QUrl& to);
+    void redirect(const QUrl& to, int status);
     void finish(const DestinationState::Outcome& outcome);
     void finishLater(const DestinationState::Outcome& outcome);
     void dropReply();
@@ -57,6 +61,7 @@ private:
     QStringList m_secrets;
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
+    bool m_post = false; // until a redirect turns the POST into a GET
     int m_redirects = 0;
     qint64 m_bodyBytes = 0;
     QString m_certificateProblem;

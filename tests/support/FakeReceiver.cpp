@@ -55,6 +55,11 @@ void FakeReceiver::script(const QList<Step>& steps) {
     m_steps = steps;
 }
 
+void FakeReceiver::queue(const QList<Step>& steps) {
+    std::lock_guard lock(m_mutex);
+    m_queued.append(steps);
+}
+
 QList<QByteArray> FakeReceiver::requests() const {
     std::lock_guard lock(m_mutex);
     return m_requests;
@@ -101,7 +106,7 @@ void FakeReceiver::run(QTcpServer& server) {
         {
             std::lock_guard lock(m_mutex);
             ++m_connections;
-            steps = m_steps;
+            steps = m_queued.isEmpty() ? m_steps : m_queued.takeFirst();
         }
         serve(*socket, steps);
     } // a socket still open is closed (FIN) by its destructor
@@ -159,15 +164,33 @@ void FakeReceiver::serve(QTcpSocket& socket, const QList<Step>& steps) {
     socket.disconnectFromHost();
 }
 
+namespace {
+
+// A request's body, a POST's, is read with its head: its length, or 0 without one.
+qsizetype contentLength(const QByteArray& head) {
+    for (const QByteArray& line : head.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.toLower().startsWith("content-length:"))
+            return std::max<qsizetype>(0, trimmed.mid(15).trimmed().toLongLong());
+    }
+    return 0;
+}
+
+} // namespace
+
 QByteArray FakeReceiver::readRequest(QTcpSocket& socket) {
     QByteArray request;
     const QDeadlineTimer deadline(RequestReadMs);
+    qsizetype whole = -1; // the head's end, and the body its Content-Length announces
     while (!m_stop && !deadline.hasExpired() && request.size() < MaxRequestBytes) {
         socket.waitForReadyRead(PollSliceMs);
         request += socket.readAll(); // Qt keeps what came before a close
         const qsizetype end = request.indexOf("\r\n\r\n");
-        if (end >= 0) {
-            request.truncate(end + 4);
+        if (whole < 0 && end >= 0)
+            whole =
+                end + 4 + std::min<qsizetype>(contentLength(request.left(end)), MaxRequestBytes);
+        if (whole >= 0 && request.size() >= whole) {
+            request.truncate(whole);
             break;
         }
         if (socket.state() != QAbstractSocket::ConnectedState)

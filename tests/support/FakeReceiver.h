@@ -23,7 +23,8 @@ class QThread;
 // served one after another, in the order they arrive; every connection gets the same script.
 //
 // For each connection the receiver first reads the request up to and including the empty line
-// that ends its headers (or until the client closes, or 64 KiB, or 5 s), records those bytes,
+// that ends its headers, and the body its Content-Length announces (or until the client closes,
+// or 64 KiB, or 5 s), records those bytes,
 // and then runs the script's steps in order. When the steps run out, it closes the connection.
 //
 //     FakeReceiver receiver;                     // listening on 127.0.0.1, port chosen by the OS
@@ -97,6 +98,10 @@ public:
     // Every later connection runs these steps (a connection already being served keeps its own).
     void script(const QList<Step>& steps);
 
+    // The next connection runs these steps instead, once (a redirect to itself, then the
+    // answer); queued ones go first, in order.
+    void queue(const QList<Step>& steps);
+
     // Held steps, now and later, go on.
     void release() { m_released = true; }
 
@@ -148,6 +153,7 @@ private:
     mutable std::condition_variable m_changed; // started listening (or failed); a request came
     bool m_started = false;
     QList<Step> m_steps;
+    QList<QList<Step>> m_queued;
     QList<QByteArray> m_requests;
     int m_connections = 0;
 
