@@ -30,8 +30,9 @@ struct DestinationRequest {
     QByteArray shownUrl; // HttpGet: `url` with a password it carries as "***"; empty: `url`
     QString user;        // HTTP Basic goes out only where a user name is set
     QString password;
-    // The server cannot take the title without the credentials (Icecast, Shoutcast): a redirect
-    // to another origin is refused rather than followed without them.
+    // The server cannot take the title without the credentials (Icecast, Shoutcast, a web hook
+    // whose key is in a header line): a redirect to another origin is refused rather than
+    // followed without them.
     bool needsCredentials = false;
     QString rawUrl; // RawEvent
 

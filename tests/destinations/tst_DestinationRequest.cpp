@@ -83,6 +83,11 @@ void TestDestinationRequest::built_data() {
     QTest::newRow("template, a value is never read as a placeholder")
         << destination(K::HttpTemplate, QStringLiteral("http://x.example/?t={title}&s={song}"))
         << QStringLiteral("{song}") << QByteArray("http://x.example/?t=%7Bsong%7D&s=%7Bsong%7D");
+    Destination timed =
+        destination(K::HttpTemplate, QStringLiteral("http://x.example/?t={title}&at={time}"));
+    QTest::newRow("template, the time the song went out, with its offset")
+        << timed << QStringLiteral("Tom & Jerry")
+        << QByteArray("http://x.example/?t=Tom%20%26%20Jerry&at=2026-12-18T14%3A03%3A27%2B01%3A00");
     QTest::newRow("template, its own escapes in their normal form")
         << destination(K::HttpTemplate, QStringLiteral("http://x.example/%7e/?k=%2f&t={title}"))
         << QStringLiteral("x") << QByteArray("http://x.example/~/?k=%2F&t=x");
@@ -112,7 +117,8 @@ void TestDestinationRequest::built() {
     QFETCH(Destination, dest);
     QFETCH(QString, title);
     QFETCH(QByteArray, expected);
-    const DestinationRequest request = buildDestinationRequest(dest, title);
+    const DestinationRequest request = buildDestinationRequest(
+        dest, title, QDateTime(QDate(2026, 12, 18), QTime(14, 3, 27), Qt::OffsetFromUTC, 3600));
     QCOMPARE(request.error, QString());
     QCOMPARE(request.kind, DestinationRequest::Kind::HttpGet);
     QCOMPARE(request.url, expected);
@@ -131,6 +137,14 @@ void TestDestinationRequest::templateErrors_data() {
                                 "http://x.example/now playing?t=Song";
     QTest::newRow("no host") << "http:///?t={title}"
                              << "The template is no host in the URL: http:///?t=Song";
+    QTest::newRow("a placeholder that is none")
+        << "http://x.example/?t={Title}"
+        << "The template is wrong: {Title} is not a placeholder: use {title}, {artist}, {song}, "
+           "{time} or {password} (at character 21)";
+    QTest::newRow("a brace not closed")
+        << "http://x.example/?t={title"
+        << "The template is wrong: The brace is not closed: a placeholder is {title}, {artist}, "
+           "{song}, {time} or {password} (at character 21)";
 }
 
 void TestDestinationRequest::templateErrors() {
