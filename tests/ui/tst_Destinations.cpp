@@ -139,38 +139,65 @@ void DestinationsTest::withoutDestinationsTheWindowIsUnchanged() {
 
 void DestinationsTest::editDialogNamesEveryFieldByItsLabel_data() {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("skipAction");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("event receiver") << int(DestinationKind::EventReceiver)
-                                    << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                                   QStringLiteral("Host"), QStringLiteral("Port")};
-    QTest::newRow("HTTP GET") << int(DestinationKind::HttpTemplate)
-                              << QStringList{QStringLiteral("Name"),
-                                             QStringLiteral("Kind"),
-                                             QStringLiteral("Address"),
-                                             QStringLiteral("User"),
-                                             QStringLiteral("Password"),
-                                             QStringLiteral("Characters"),
-                                             QStringLiteral("Artist/song separator")};
-    QTest::newRow("Icecast") << int(DestinationKind::Icecast)
-                             << QStringList{QStringLiteral("Name"),    QStringLiteral("Kind"),
-                                            QStringLiteral("Address"), QStringLiteral("Mount"),
-                                            QStringLiteral("User"),    QStringLiteral("Password")};
-    QTest::newRow("Shoutcast 2") << int(DestinationKind::Shoutcast2)
-                                 << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                                QStringLiteral("Address"),
-                                                QStringLiteral("Stream id"),
-                                                QStringLiteral("Password")};
-    QTest::newRow("text file") << int(DestinationKind::TextFile)
-                               << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                              QStringLiteral("Characters"), QStringLiteral("File")};
+    const auto S = [](const char* text) { return QString::fromUtf8(text); };
+    // What goes out and when: every kind has it, below its own fields.
+    const QStringList rules{S("Skip rules"), S("Matching titles"), S("Delay"), S("Least interval")};
+    const int keep = int(SkipAction::KeepLast);
+    QTest::newRow("event receiver")
+        << int(DestinationKind::EventReceiver) << keep
+        << QStringList{S("Name"), S("Kind"), S("Host"), S("Port")} + rules;
+    QTest::newRow("HTTP GET") << int(DestinationKind::HttpTemplate) << keep
+                              << QStringList{S("Name"),
+                                             S("Kind"),
+                                             S("Address"),
+                                             S("User"),
+                                             S("Password"),
+                                             S("Characters"),
+                                             S("Artist/song separator")} +
+                                     rules;
+    QTest::newRow("Icecast") << int(DestinationKind::Icecast) << keep
+                             << QStringList{S("Name"),  S("Kind"), S("Address"),
+                                            S("Mount"), S("User"), S("Password")} +
+                                    rules;
+    QTest::newRow("Shoutcast 2") << int(DestinationKind::Shoutcast2) << keep
+                                 << QStringList{S("Name"), S("Kind"), S("Address"), S("Stream id"),
+                                                S("Password")} +
+                                        rules;
+    QTest::newRow("text file") << int(DestinationKind::TextFile) << keep
+                               << QStringList{S("Name"), S("Kind"), S("Characters"), S("File")} +
+                                      rules;
+    // The replacement's row is there while matching titles are replaced.
+    QTest::newRow("web hook, replacing")
+        << int(DestinationKind::WebHook) << int(SkipAction::Replace)
+        << QStringList{S("Name"),
+                       S("Kind"),
+                       S("Address"),
+                       S("Password"),
+                       S("Artist/song separator"),
+                       S("Body format"),
+                       S("Body template"),
+                       S("Header lines"),
+                       S("Skip rules"),
+                       S("Matching titles"),
+                       S("Replacement"),
+                       S("Delay"),
+                       S("Least interval")};
+    QTest::newRow("now-playing file")
+        << int(DestinationKind::NowPlayingFile) << keep
+        << QStringList{S("Name"), S("Kind"), S("Artist/song separator"), S("File"), S("History")} +
+               rules;
 }
 
 // A screen reader names each field of the kind by its label, and Tab reaches every one of them.
 void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
     QFETCH(int, kind);
+    QFETCH(int, skipAction);
     QFETCH(QStringList, names);
     Destination d;
     d.kind = DestinationKind(kind);
+    d.skipAction = SkipAction(skipAction);
     DestinationEditDialog dialog(d);
     dialog.show();
     dialog.activateWindow();
@@ -211,6 +238,23 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
             QVERIFY2(visited.contains(label->buddy()), qPrintable(label->text()));
     }
     QVERIFY(visited.contains(dialog.findChild<QCheckBox*>(QStringLiteral("CheckEnabled"))));
+
+    // Alt and a letter reach one field each: no two shown labels or buttons share a letter.
+    QMap<QChar, QString> letters;
+    QList<QPair<QString, bool>> texts; // the text and whether it is shown
+    for (QLabel* label : shownLabels(*form))
+        texts.append({label->text(), true});
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts.append({button->text(), button->isVisible()});
+    for (const auto& [text, shown] : texts) {
+        const qsizetype amp = text.indexOf(u'&');
+        if (!shown || amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar letter = text[amp + 1].toLower();
+        QVERIFY2(!letters.contains(letter),
+                 qPrintable(letters.value(letter) + QStringLiteral(" and ") + text));
+        letters.insert(letter, text);
+    }
 }
 
 void DestinationsTest::editDialogRefusesWhatCannotBeSent_data() {
