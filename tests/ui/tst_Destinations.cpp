@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -25,6 +26,8 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+
+Q_DECLARE_METATYPE(Destination)
 
 using namespace WindowTest;
 using Step = FakeReceiver::Step;
@@ -67,6 +70,44 @@ QList<QLabel*> shownLabels(const QFormLayout& form) {
     return labels;
 }
 
+// Runs `step` once the next message box is up, inside its own loop.
+void inNextMessageBox(std::function<void(QMessageBox*)> step) {
+    QTimer::singleShot(0, [step = std::move(step)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            inNextMessageBox(step);
+            return;
+        }
+        step(box);
+    });
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Tab until the field has the focus, as a user goes through the dialog; false if a round of it
+// never gets there.
+bool tabTo(const QString& objectName) {
+    for (int i = 0; i < 40; ++i) {
+        if (focusName() == objectName)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+// Types into the field with the focus; each line break is an Enter, as a user makes a new line.
+void typeText(const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), lines[i]);
+    }
+}
+
 QString nameOf(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
@@ -87,6 +128,8 @@ private slots:
     void editDialogRefusesWhatCannotBeSent_data();
     void editDialogRefusesWhatCannotBeSent();
     void listFromTheKeyboard();
+    void newDestinationFromTheKeyboard_data();
+    void newDestinationFromTheKeyboard();
     void songReachesDestinationsWhileTheReceiverHangs();
     void summaryCountsFailingDestinations();
     void summaryIsOKOnlyWhileAllHaveDelivered();
@@ -359,6 +402,122 @@ void DestinationsTest::listFromTheKeyboard() {
     });
     QTest::keyClick(dialog.list(), Qt::Key_Delete);
     QTRY_COMPARE(m_form->FDestinations.destinations().size(), 0);
+}
+
+void DestinationsTest::newDestinationFromTheKeyboard_data() {
+    QTest::addColumn<QStringList>("typed"); // "field=text", in the order Tab reaches the fields
+    QTest::addColumn<QString>("badRules");  // typed first into the skip rules, to be refused
+    QTest::addColumn<Destination>("saved");
+
+    Destination hook;
+    hook.id = QStringLiteral("1");
+    hook.name = QStringLiteral("Chat");
+    hook.kind = DestinationKind::WebHook;
+    hook.url = QStringLiteral("https://chat.example.org/hooks/studio");
+    hook.bodyFormat = BodyFormat::Form;
+    hook.bodyTemplate = QStringLiteral("content=On air: {title}");
+    hook.headerLines = {QStringLiteral("Authorization: Bearer {password}"),
+                        QStringLiteral("X-Station: Nord")};
+    hook.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("ID - *")};
+    hook.minIntervalSeconds = 30;
+    QTest::newRow("web hook") << QStringList{QStringLiteral("ComboKind=Web"),
+                                             QStringLiteral("EditUrl=") + hook.url,
+                                             QStringLiteral("ComboBodyFormat=Form"),
+                                             QStringLiteral("EditBodyTemplate=") +
+                                                 hook.bodyTemplate,
+                                             QStringLiteral("EditHeaderLines=") +
+                                                 hook.headerLines.join(u'\n'),
+                                             QStringLiteral("EditSkipRules=*jingle*\n\nID - *"),
+                                             QStringLiteral("SpinMinInterval=30")}
+                              << QStringLiteral("*jingle*\n/ID (\\d+/") << hook;
+
+    Destination page;
+    page.id = QStringLiteral("1");
+    page.name = QStringLiteral("Web page");
+    page.kind = DestinationKind::NowPlayingFile;
+    page.filePath = QStringLiteral("/srv/www/nowplaying.json");
+    page.historyLength = 5;
+    page.skipPatterns = {QStringLiteral("/^(ad|promo)\\b/")};
+    page.skipAction = SkipAction::Replace;
+    page.replacement = QStringLiteral("Radio Nord - the best of the north");
+    page.delaySeconds = 12;
+    QTest::newRow("now-playing file")
+        << QStringList{QStringLiteral("ComboKind=Now"),
+                       QStringLiteral("EditFile=") + page.filePath,
+                       QStringLiteral("SpinHistory=5"),
+                       QStringLiteral("EditSkipRules=") + page.skipPatterns.first(),
+                       QStringLiteral("ComboSkipAction=<Down>"),
+                       QStringLiteral("EditReplacement=") + page.replacement,
+                       QStringLiteral("SpinDelay=12")}
+        << QString() << page;
+}
+
+// A new destination set up with the keyboard alone: Tab reaches each field, a pattern that does
+// not parse is refused with the cursor at its line, and Enter saves what was typed.
+void DestinationsTest::newDestinationFromTheKeyboard() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, badRules);
+    QFETCH(Destination, saved);
+    makeForm();
+    DestinationsDialog dialog(m_form->FDestinations, m_form->ImageList1,
+                              [] { return QStringLiteral("A Song"); });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
+
+    bool done = false;
+    inNextDialog([&](QWidget* edit) {
+        // A step that fails leaves the dialog, so that the test goes on to its end.
+        const auto finish = qScopeGuard([&] {
+            done = true;
+            if (edit->isVisible())
+                qobject_cast<QDialog*>(edit)->reject();
+        });
+        QTRY_COMPARE(focusName(), QStringLiteral("EditName"));
+        typeText(saved.name);
+        for (const QString& step : typed) {
+            const QString field = step.section(u'=', 0, 0);
+            QVERIFY2(tabTo(field), qPrintable(field));
+            if (field.startsWith(u"Spin"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            const QString text = step.section(u'=', 1);
+            if (text == u"<Down>")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            else
+                typeText(text);
+        }
+        if (!badRules.isEmpty()) {
+#if __has_include("destinations/SkipRules.h")
+            auto* rules = edit->findChild<QPlainTextEdit*>(QStringLiteral("EditSkipRules"));
+            const QString good = rules->toPlainText();
+            rules->clear();
+            QVERIFY(tabTo(QStringLiteral("EditSkipRules")));
+            typeText(badRules);
+            QString said;
+            inNextMessageBox([&](QMessageBox* box) {
+                said = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(said.contains(QStringLiteral("Rule 2")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("position")), qPrintable(said));
+            QVERIFY(edit->isVisible());
+            // The cursor is in the faulty rule's line, for the user to mend it there.
+            QCOMPARE(focusName(), QStringLiteral("EditSkipRules"));
+            QCOMPARE(rules->textCursor().blockNumber(), badRules.count(u'\n'));
+            QTest::keyClick(rules, Qt::Key_A, Qt::ControlModifier);
+            typeText(good);
+#endif
+        }
+        // Enter in a field of one line saves.
+        QVERIFY(tabTo(QStringLiteral("SpinDelay")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(done);
+    QTRY_COMPARE(m_form->FDestinations.destinations().size(), 1);
+    QCOMPARE(m_form->FDestinations.destinations().first(), saved);
 }
 
 // The receiver hangs on each request; an extra destination gets the same bytes at once.
