@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QUrl>
@@ -73,7 +74,10 @@ QStringList linesOf(const QPlainTextEdit& edit) {
 }
 
 bool isWebAddress(const QString& text) {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    // A template's placeholders are not part of the address: braces are not allowed in a URL.
+    static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
+    const QUrl url(QString(text.trimmed()).replace(placeholder, QStringLiteral("x")),
+                   QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }

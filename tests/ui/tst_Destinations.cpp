@@ -127,6 +127,8 @@ private slots:
     void editDialogNamesEveryFieldByItsLabel();
     void editDialogRefusesWhatCannotBeSent_data();
     void editDialogRefusesWhatCannotBeSent();
+    void editDialogShowsWhereAPatternOrTemplateIsWrong_data();
+    void editDialogShowsWhereAPatternOrTemplateIsWrong();
     void listFromTheKeyboard();
     void newDestinationFromTheKeyboard_data();
     void newDestinationFromTheKeyboard();
@@ -348,6 +350,98 @@ void DestinationsTest::editDialogRefusesWhatCannotBeSent() {
     const DestinationEditDialog::Problem problem = dialog.check();
     QVERIFY(!problem.text.isEmpty());
     QCOMPARE(problem.field->objectName(), field);
+}
+
+void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong_data() {
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("position"); // the cursor's place in the field; -1: the field alone
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("parser"); // the parser the case needs: "rules", "templates"
+
+    Destination hook;
+    hook.name = QStringLiteral("Chat");
+    hook.kind = DestinationKind::WebHook;
+    hook.url = QStringLiteral("https://chat.example.org/hooks/studio");
+    Destination page;
+    page.name = QStringLiteral("Web page");
+    page.kind = DestinationKind::NowPlayingFile;
+    page.filePath = QStringLiteral("/srv/www/nowplaying.json");
+
+    Destination d = hook;
+    d.url = QStringLiteral("ftp://chat.example.org/hook");
+    QTest::newRow("web hook not to a web address") << d << "EditUrl" << -1 << "http://"
+                                                   << "";
+    d = page;
+    d.filePath.clear();
+    QTest::newRow("now-playing file without path") << d << "EditFile" << -1 << "file"
+                                                   << "";
+    d = page;
+    d.skipPatterns = {QStringLiteral("*jingle*")};
+    d.skipAction = SkipAction::Replace;
+    QTest::newRow("replaced by nothing") << d << "EditReplacement" << -1 << "instead"
+                                         << "";
+
+    // Line 2's "(" is never closed: the fault is at the end of the expression, in that line.
+    d = hook;
+    d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("/ID (\\d+/")};
+    QTest::newRow("pattern") << d << "EditSkipRules" << 9 + 8 << "Rule 2"
+                             << "rules";
+    d = hook;
+    d.bodyTemplate = QStringLiteral("{\"text\": \"{titel}\"}");
+    QTest::newRow("body") << d << "EditBodyTemplate" << 10 << "{titel}"
+                          << "templates";
+    d = hook;
+    d.headerLines = {QStringLiteral("Authorization: Bearer {password}"),
+                     QStringLiteral("X-Song: {sogn}")};
+    QTest::newRow("second header line") << d << "EditHeaderLines" << 33 + 8 << "Header line 2"
+                                        << "templates";
+    d = hook;
+    d.headerLines = {QStringLiteral("Host: example.org")};
+    QTest::newRow("header the request sets") << d << "EditHeaderLines" << 0 << "Host"
+                                             << "templates";
+    d = hook;
+    d.kind = DestinationKind::HttpTemplate;
+    d.url = QStringLiteral("http://example.org/?t={title}&a={artst}");
+    QTest::newRow("GET address") << d << "EditUrl" << 32 << "{artst}"
+                                 << "templates";
+}
+
+// What cannot be sent is refused with the field, and for a pattern or a template with the place of
+// the fault, where the dialog puts the cursor.
+void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong() {
+    QFETCH(Destination, destination);
+    QFETCH(QString, field);
+    QFETCH(int, position);
+    QFETCH(QString, said);
+    QFETCH(QString, parser);
+#if !__has_include("destinations/SkipRules.h")
+    if (parser == u"rules")
+        QSKIP("this build has no skip rules' parser");
+#endif
+#if !__has_include("destinations/BodyTemplate.h")
+    if (parser == u"templates")
+        QSKIP("this build has no templates' parser");
+#endif
+    DestinationEditDialog dialog(destination);
+    const DestinationEditDialog::Problem problem = dialog.check();
+    QVERIFY2(problem.text.contains(said), qPrintable(problem.text));
+    QCOMPARE(problem.field->objectName(), field);
+    QCOMPARE(problem.position, position);
+
+    // The fields give back what they were given.
+    Destination fine = destination;
+    fine.url = destination.kind == DestinationKind::HttpTemplate
+                   ? QStringLiteral("https://example.org/?t={title}")
+                   : QStringLiteral("https://chat.example.org/hooks/studio");
+    fine.filePath = QStringLiteral("/srv/www/nowplaying.json");
+    fine.skipPatterns = {QStringLiteral("*jingle*")};
+    fine.replacement = QStringLiteral("Radio Nord");
+    fine.bodyTemplate.clear();
+    fine.headerLines.clear();
+    QCOMPARE(DestinationEditDialog(fine).destination(), fine);
+    const QString fineText = DestinationEditDialog(fine).check().text;
+    QVERIFY2(fineText.isEmpty(), qPrintable(fineText));
 }
 
 // Add, switch off, edit and remove, from the keyboard alone; each change is in force at once.
