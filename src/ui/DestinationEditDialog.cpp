@@ -187,10 +187,10 @@ DestinationEditDialog::DestinationEditDialog(const Destination& destination, QWi
     FForm->addRow(tr("&Header lines:"), FHeaderLines);
 
     // Now-playing file: how many songs before the current one it lists.
-    FHistory = spinBox(QStringLiteral("SpinHistory"), 1, MaxHistory, destination.historyLength,
+    FHistory = spinBox(QStringLiteral("SpinHistory"), 0, MaxHistory, destination.historyLength,
                        tr(" songs"));
     FHistory->setAccessibleDescription(
-        tr("The songs before the one on the air that the file lists"));
+        tr("The songs before the one on the air that the file lists; 0: that one alone"));
     FForm->addRow(tr("&History:"), FHistory);
 
     // What goes out and when, for every kind.
