@@ -8,6 +8,7 @@
 #include "ui/DestinationEditDialog.h"
 #include "ui/DestinationsDialog.h"
 #include "ui/DestinationsSummary.h"
+#include "ui/StatusBar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <thread>
 
 Q_DECLARE_METATYPE(Destination)
+Q_DECLARE_METATYPE(DestinationResult)
 
 using namespace WindowTest;
 using Step = FakeReceiver::Step;
@@ -132,6 +134,8 @@ private slots:
     void listFromTheKeyboard();
     void newDestinationFromTheKeyboard_data();
     void newDestinationFromTheKeyboard();
+    void testSaysWhatTheDestinationDid_data();
+    void testSaysWhatTheDestinationDid();
     void songReachesDestinationsWhileTheReceiverHangs();
     void summaryCountsFailingDestinations();
     void summaryIsOKOnlyWhileAllHaveDelivered();
@@ -612,6 +616,71 @@ void DestinationsTest::newDestinationFromTheKeyboard() {
     QTRY_VERIFY(done);
     QTRY_COMPARE(m_form->FDestinations.destinations().size(), 1);
     QCOMPARE(m_form->FDestinations.destinations().first(), saved);
+}
+
+void DestinationsTest::testSaysWhatTheDestinationDid_data() {
+    QTest::addColumn<DestinationResult>("result"); // Idle: the receiver's own answer
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("lamp");
+    QTest::addColumn<QString>("saidAfterDelivered"); // once a result comes after it
+    using State = DestinationResult::State;
+    const auto result = [](State state, const char* text) {
+        return DestinationResult{state, QString::fromUtf8(text), QStringLiteral("A Song")};
+    };
+    QTest::newRow("delivered") << DestinationResult{} << "RDS: Delivered" << 1 << "RDS: Delivered";
+    // Held back by a rule is what the destination is told to do: no failure, no red lamp. The
+    // Test is over: a later result is the next song's, not the Test's.
+    QTest::newRow("skipped") << result(State::Skipped, "Skipped by rule 2")
+                             << "RDS: Skipped by rule 2" << 1 << "RDS: Skipped by rule 2";
+    QTest::newRow("replaced") << result(State::Skipped, "Replaced by rule 1")
+                              << "RDS: Replaced by rule 1" << 1 << "RDS: Replaced by rule 1";
+    QTest::newRow("failing") << result(State::Failing, "Connection refused, next try in 20 s")
+                             << "RDS: Connection refused, next try in 20 s" << 2
+                             << "RDS: Connection refused, next try in 20 s";
+    // Waiting is not the end of it: what comes of the title once it goes out is said too.
+    QTest::newRow("waiting") << result(State::Waiting, "Waiting until 14:03:27")
+                             << "RDS: Waiting until 14:03:27" << 0 << "RDS: Delivered";
+}
+
+// Test says what the destination did with the title, on the line below the list and unasked to a
+// screen reader, and the row's lamp agrees.
+void DestinationsTest::testSaysWhatTheDestinationDid() {
+    QFETCH(DestinationResult, result);
+    QFETCH(QString, said);
+    QFETCH(int, lamp);
+    QFETCH(QString, saidAfterDelivered);
+    const bool real = result.state == DestinationResult::State::Idle;
+    FakeReceiver extra;
+    if (real)
+        extra.answer(okReply);
+    else
+        extra.script({Step::silent()}); // the Test's own request stays on its way
+    makeForm();
+    m_form->FDestinations.setDestinations(
+        {receiverDestination(QStringLiteral("1"), QStringLiteral("RDS"), extra.port())});
+    DestinationsDialog dialog(m_form->FDestinations, m_form->ImageList1,
+                              [] { return QStringLiteral("A Song"); });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
+    TStatusBar* line = dialog.statusLine();
+
+    dialog.findChild<QPushButton*>(QStringLiteral("ButtonTest"))->click();
+    QVERIFY(extra.waitForRequests(1, 5000));
+    DestinationHub& hub = m_form->FDestinations;
+    if (!real)
+        emit hub.resultChanged(QStringLiteral("1"), result);
+    QTRY_COMPARE_WITH_TIMEOUT(line->panelText(0), said, 5000);
+    QCOMPARE(line->spokenText(), said);
+    QCOMPARE(nameOf(line), said);
+    QCOMPARE(dialog.list()->topLevelItem(0)->data(3, Qt::AccessibleTextRole).toString(),
+             said.section(QStringLiteral(": "), 1));
+    QCOMPARE(DestinationsDialog::lampOf(real ? hub.result(QStringLiteral("1")) : result), lamp);
+
+    emit hub.resultChanged(QStringLiteral("1"),
+                           {DestinationResult::State::Delivered, QStringLiteral("Delivered"),
+                            QStringLiteral("Next Song")});
+    QCOMPARE(line->spokenText(), saidAfterDelivered);
 }
 
 // The receiver hangs on each request; an extra destination gets the same bytes at once.
