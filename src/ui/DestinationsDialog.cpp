@@ -60,7 +60,8 @@ DestinationsDialog::DestinationsDialog(DestinationHub& hub, const TImageList& la
     FRemove->setObjectName(QStringLiteral("ButtonRemove"));
     FTest = new QPushButton(tr("&Test"), this);
     FTest->setObjectName(QStringLiteral("ButtonTest"));
-    FTest->setToolTip(tr("Sends the current song to the selected destination now (Ctrl+T)"));
+    FTest->setToolTip(
+        tr("Sends the current song through the selected destination's rules now (Ctrl+T)"));
     FTest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 

@@ -665,8 +665,9 @@ void DestinationsTest::testSaysWhatTheDestinationDid() {
     QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
     TStatusBar* line = dialog.statusLine();
 
-    dialog.findChild<QPushButton*>(QStringLiteral("ButtonTest"))->click();
-    QVERIFY(extra.waitForRequests(1, 5000));
+    // Ctrl+T clicks Test after a moment, as a button's shortcut does: the loop must run meanwhile.
+    QTest::keyClick(dialog.list(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(extra.requests().size() >= 1, 5000);
     DestinationHub& hub = m_form->FDestinations;
     if (!real)
         emit hub.resultChanged(QStringLiteral("1"), result);
