@@ -437,7 +437,8 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
     for (qsizetype i = 0; i < d.skipPatterns.size(); ++i) {
         if (const auto fault = SkipRules::check(d.skipPatterns[i], int(i) + 1))
             return {tr("Skip rules: %1").arg(fault->text()), FSkipRules,
-                    lineStart(*FSkipRules, int(i)) + fault->position};
+                    // A fault of the whole pattern (an empty one) is at its start.
+                    lineStart(*FSkipRules, int(i)) + qMax(0, fault->position)};
     }
 #endif
     // A matching title would go out as an empty one.

@@ -391,6 +391,10 @@ void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong_data() {
     d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("/ID (\\d+/")};
     QTest::newRow("pattern") << d << "EditSkipRules" << 9 + 8 << "Rule 2"
                              << "rules";
+    // An empty expression is wrong as a whole: the cursor goes to its line's start.
+    d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("//")};
+    QTest::newRow("empty expression") << d << "EditSkipRules" << 9 << "Rule 2"
+                                      << "rules";
     d = hook;
     d.bodyTemplate = QStringLiteral("{\"text\": \"{titel}\"}");
     QTest::newRow("body") << d << "EditBodyTemplate" << 10 << "{titel}"
