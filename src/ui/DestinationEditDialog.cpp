@@ -1,6 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DestinationEditDialog.h"
 
+// The parsers of skip patterns and of templates come with the destinations that use them; until a
+// build has them, the dialog takes those fields as they are and the destination refuses them.
+// TODO(integrator): drop these guards once SkipRules and BodyTemplate are merged.
+#if __has_include("destinations/SkipRules.h")
+#include "destinations/SkipRules.h"
+#define VELUMAR_HAVE_SKIP_RULES 1
+#endif
+#if __has_include("destinations/BodyTemplate.h")
+#include "destinations/BodyTemplate.h"
+#define VELUMAR_HAVE_BODY_TEMPLATE 1
+#endif
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,19 +23,61 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 constexpr DestinationKind Kinds[] = {
-    DestinationKind::EventReceiver, DestinationKind::HttpTemplate, DestinationKind::Icecast,
-    DestinationKind::Shoutcast1,    DestinationKind::Shoutcast2,   DestinationKind::TextFile,
+    DestinationKind::EventReceiver, DestinationKind::HttpTemplate,   DestinationKind::Icecast,
+    DestinationKind::Shoutcast1,    DestinationKind::Shoutcast2,     DestinationKind::TextFile,
+    DestinationKind::WebHook,       DestinationKind::NowPlayingFile,
 };
 
+// The ranges a station may choose: a stream heard up to two minutes late, a directory that takes
+// one update an hour, a web page with up to a hundred songs.
+constexpr int MaxDelaySeconds = 120;
+constexpr int MaxIntervalSeconds = 3600;
+constexpr int MaxHistory = 100;
+
+// The lines of a field of several lines, each without the spaces around it; empty lines are
+// left out, so a blank line between rules changes nothing.
+QStringList linesOf(const QPlainTextEdit& edit) {
+    QStringList lines;
+    for (const QString& line : edit.toPlainText().split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines << trimmed;
+    }
+    return lines;
+}
+
+// Where the nth non-empty line (from 0) begins in the field's text, counted as its text cursor
+// counts, with the spaces before it skipped.
+[[maybe_unused]] int lineStart(const QPlainTextEdit& edit, int nth) {
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text.trimmed().isEmpty())
+            continue;
+        if (nth-- == 0) {
+            qsizetype indent = 0;
+            while (indent < text.size() && text[indent].isSpace())
+                ++indent;
+            return block.position() + int(indent);
+        }
+    }
+    return -1;
+}
+
 bool isWebAddress(const QString& text) {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    // A template's placeholders are not part of the address: braces are not allowed in a URL.
+    static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z]+\\}"));
+    const QUrl url(QString(text.trimmed()).replace(placeholder, QStringLiteral("x")),
+                   QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
@@ -112,6 +166,62 @@ DestinationEditDialog::DestinationEditDialog(const Destination& destination, QWi
         label->setBuddy(FFile);
     connect(browse, &QPushButton::clicked, this, &DestinationEditDialog::browseFile);
 
+    // Web hook: what the POST carries.
+    FBodyFormat = new QComboBox(this);
+    FBodyFormat->setObjectName(QStringLiteral("ComboBodyFormat"));
+    FBodyFormat->addItem(tr("JSON"), int(BodyFormat::Json));
+    FBodyFormat->addItem(tr("Form (URL-encoded)"), int(BodyFormat::Form));
+    FBodyFormat->setCurrentIndex(FBodyFormat->findData(int(destination.bodyFormat)));
+    FForm->addRow(tr("&Body format:"), FBodyFormat);
+    FBodyTemplate = linesEdit(QStringLiteral("EditBodyTemplate"), 4);
+    FBodyTemplate->setPlainText(destination.bodyTemplate);
+    FBodyTemplate->setAccessibleDescription(
+        tr("Empty sends the format's default. {title}, {artist}, {song} and {time} are "
+           "replaced, each escaped for the format."));
+    FForm->addRow(tr("Body &template:"), FBodyTemplate);
+    FHeaderLines = linesEdit(QStringLiteral("EditHeaderLines"), 2);
+    FHeaderLines->setPlainText(destination.headerLines.join(u'\n'));
+    FHeaderLines->setPlaceholderText(QStringLiteral("Authorization: Bearer {password}"));
+    FHeaderLines->setAccessibleDescription(
+        tr("One header a line, as Name: value. {password} is replaced by the password."));
+    FForm->addRow(tr("&Header lines:"), FHeaderLines);
+
+    // Now-playing file: how many songs before the current one it lists.
+    FHistory = spinBox(QStringLiteral("SpinHistory"), 0, MaxHistory, destination.historyLength,
+                       tr(" songs"));
+    FHistory->setAccessibleDescription(
+        tr("The songs before the one on the air that the file lists; 0: that one alone"));
+    FForm->addRow(tr("&History:"), FHistory);
+
+    // What goes out and when, for every kind.
+    FSkipRules = linesEdit(QStringLiteral("EditSkipRules"), 3);
+    FSkipRules->setPlainText(destination.skipPatterns.join(u'\n'));
+    FSkipRules->setPlaceholderText(QStringLiteral("*jingle*\nID - *\n/^(ad|promo)\\b/"));
+    FSkipRules->setAccessibleDescription(
+        tr("One pattern a line, matched against the title without regard to case: * is any run "
+           "of characters and ? one character; a pattern between slashes is a regular "
+           "expression."));
+    FForm->addRow(tr("Sk&ip rules:"), FSkipRules);
+    FSkipAction = new QComboBox(this);
+    FSkipAction->setObjectName(QStringLiteral("ComboSkipAction"));
+    FSkipAction->addItem(tr("Send nothing, keep the last title"), int(SkipAction::KeepLast));
+    FSkipAction->addItem(tr("Send the replacement"), int(SkipAction::Replace));
+    FSkipAction->setCurrentIndex(FSkipAction->findData(int(destination.skipAction)));
+    FForm->addRow(tr("Matchin&g titles:"), FSkipAction);
+    FReplacement = lineEdit(QStringLiteral("EditReplacement"));
+    FReplacement->setText(destination.replacement);
+    FReplacement->setPlaceholderText(tr("Radio Nord - the best of the north"));
+    FForm->addRow(tr("R&eplacement:"), FReplacement);
+    FDelay = spinBox(QStringLiteral("SpinDelay"), 0, MaxDelaySeconds, destination.delaySeconds,
+                     tr(" s"));
+    FDelay->setAccessibleDescription(tr("How long after it was read each title goes out"));
+    FForm->addRow(tr("&Delay:"), FDelay);
+    FMinInterval = spinBox(QStringLiteral("SpinMinInterval"), 0, MaxIntervalSeconds,
+                           destination.minIntervalSeconds, tr(" s"));
+    FMinInterval->setAccessibleDescription(
+        tr("No two updates closer than this; the newest title goes out at its end"));
+    FForm->addRow(tr("&Least interval:"), FMinInterval);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &DestinationEditDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DestinationEditDialog::reject);
@@ -135,6 +245,10 @@ DestinationEditDialog::DestinationEditDialog(const Destination& destination, QWi
 
     connect(FKind, &QComboBox::currentIndexChanged, this, &DestinationEditDialog::showRowsOfKind);
     connect(FUrl, &QLineEdit::textChanged, this, &DestinationEditDialog::showRowsOfKind);
+    connect(FSkipAction, &QComboBox::currentIndexChanged, this,
+            &DestinationEditDialog::showRowsOfKind);
+    connect(FBodyFormat, &QComboBox::currentIndexChanged, this,
+            &DestinationEditDialog::showRowsOfKind);
     showRowsOfKind();
     FName->setFocus();
 }
@@ -145,13 +259,35 @@ QLineEdit* DestinationEditDialog::lineEdit(const QString& objectName) {
     return edit;
 }
 
+QPlainTextEdit* DestinationEditDialog::linesEdit(const QString& objectName, int lines) {
+    auto* edit = new QPlainTextEdit(this);
+    edit->setObjectName(objectName);
+    // Tab goes to the next field, as everywhere else in the dialog; Enter makes the next line.
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(edit->font());
+    const int frame = 2 * edit->frameWidth() + int(2 * edit->document()->documentMargin());
+    edit->setFixedHeight(lines * metrics.lineSpacing() + frame);
+    return edit;
+}
+
+QSpinBox* DestinationEditDialog::spinBox(const QString& objectName, int minimum, int maximum,
+                                         int value, const QString& suffix) {
+    auto* spin = new QSpinBox(this);
+    spin->setObjectName(objectName);
+    spin->setRange(minimum, maximum);
+    spin->setValue(qBound(minimum, value, maximum));
+    spin->setSuffix(suffix);
+    return spin;
+}
+
 void DestinationEditDialog::showRowsOfKind() {
     const auto kind = DestinationKind(FKind->currentData().toInt());
     using K = DestinationKind;
     const bool receiver = kind == K::EventReceiver;
     const bool server = kind == K::Icecast || kind == K::Shoutcast1 || kind == K::Shoutcast2;
-    const bool web = kind == K::HttpTemplate || server;
-    const bool file = kind == K::TextFile;
+    const bool web = kind == K::HttpTemplate || kind == K::WebHook || server;
+    const bool file = kind == K::TextFile || kind == K::NowPlayingFile;
     FForm->setRowVisible(FHost, receiver);
     FForm->setRowVisible(FPort, receiver);
     FForm->setRowVisible(FUrl, web);
@@ -159,15 +295,29 @@ void DestinationEditDialog::showRowsOfKind() {
     FForm->setRowVisible(FStreamId, kind == K::Shoutcast2);
     FForm->setRowVisible(FUser, kind == K::HttpTemplate || kind == K::Icecast);
     FForm->setRowVisible(FPassword, web);
-    FForm->setRowVisible(FCharset, kind == K::HttpTemplate || file);
-    FForm->setRowVisible(FSeparator, kind == K::HttpTemplate);
+    FForm->setRowVisible(FCharset, kind == K::HttpTemplate || kind == K::TextFile);
+    // The kinds that split the title into {artist} and {song}.
+    FForm->setRowVisible(FSeparator, kind == K::HttpTemplate || kind == K::WebHook ||
+                                         kind == K::NowPlayingFile);
     FForm->setRowVisible(FFileRow, file);
     FForm->setRowVisible(FCaFile,
                          web && FUrl->text().trimmed().startsWith(u"https:", Qt::CaseInsensitive));
+    FForm->setRowVisible(FBodyFormat, kind == K::WebHook);
+    FForm->setRowVisible(FBodyTemplate, kind == K::WebHook);
+    FForm->setRowVisible(FHeaderLines, kind == K::WebHook);
+    FForm->setRowVisible(FHistory, kind == K::NowPlayingFile);
+    FForm->setRowVisible(FReplacement,
+                         SkipAction(FSkipAction->currentData().toInt()) == SkipAction::Replace);
 
+#ifdef VELUMAR_HAVE_BODY_TEMPLATE
+    FBodyTemplate->setPlaceholderText(
+        defaultBodyTemplate(BodyFormat(FBodyFormat->currentData().toInt())));
+#endif
     if (kind == K::HttpTemplate)
         FUrl->setPlaceholderText(
             QStringLiteral("https://example.org/nowplaying?artist={artist}&song={song}"));
+    else if (kind == K::WebHook)
+        FUrl->setPlaceholderText(QStringLiteral("https://chat.example.org/hooks/studio"));
     else if (server)
         FUrl->setPlaceholderText(QStringLiteral("http://localhost:8000"));
     if (kind == K::Icecast && FUser->text().isEmpty())
@@ -177,9 +327,12 @@ void DestinationEditDialog::showRowsOfKind() {
 
 void DestinationEditDialog::browseFile() {
     // The file is ours to write, so it need not exist yet; replacing it is what it is for.
-    const QString path = QFileDialog::getSaveFileName(this, tr("File for the title"), FFile->text(),
-                                                      tr("Text Files (*.txt);;All Files (*)"),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+    const bool json =
+        DestinationKind(FKind->currentData().toInt()) == DestinationKind::NowPlayingFile;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("File for the title"), FFile->text(),
+        json ? tr("JSON Files (*.json);;All Files (*)") : tr("Text Files (*.txt);;All Files (*)"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         FFile->setText(QDir::toNativeSeparators(path));
     FFile->setFocus();
@@ -203,6 +356,17 @@ Destination DestinationEditDialog::destination() const {
     d.separator = FSeparator->text();
     d.filePath = FFile->text().trimmed();
     d.caFile = FCaFile->text().trimmed();
+    d.bodyFormat = BodyFormat(FBodyFormat->currentData().toInt());
+    d.bodyTemplate = FBodyTemplate->toPlainText();
+    if (d.bodyTemplate.trimmed().isEmpty())
+        d.bodyTemplate.clear(); // the format's default
+    d.headerLines = linesOf(*FHeaderLines);
+    d.historyLength = FHistory->value();
+    d.skipPatterns = linesOf(*FSkipRules);
+    d.skipAction = SkipAction(FSkipAction->currentData().toInt());
+    d.replacement = FReplacement->text().trimmed();
+    d.delaySeconds = FDelay->value();
+    d.minIntervalSeconds = FMinInterval->value();
     return d;
 }
 
@@ -228,6 +392,10 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
         if (!d.url.contains(u"{title}") && !d.url.contains(u"{song}") &&
             !d.url.contains(u"{artist}"))
             return {tr("The address needs {title}, {artist} or {song} where the song goes."), FUrl};
+#ifdef VELUMAR_HAVE_BODY_TEMPLATE
+        if (const auto problem = templateProblem(d.url, TemplateUse::Url))
+            return {tr("Address: %1").arg(problem->message), FUrl, int(problem->position)};
+#endif
         break;
     case K::Icecast:
     case K::Shoutcast1:
@@ -243,10 +411,40 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
         if (d.filePath.isEmpty())
             return {tr("Enter the file the title is written to."), FFile};
         break;
-    case K::WebHook:
-    case K::NowPlayingFile:
+    case K::WebHook: {
+        if (!isWebAddress(d.url))
+            return {tr("Enter the web hook's address, beginning with http:// or https://, with a "
+                       "host."),
+                    FUrl};
+#ifdef VELUMAR_HAVE_BODY_TEMPLATE
+        if (const auto problem = templateProblem(d.bodyTemplate, TemplateUse::Body))
+            return {tr("Body template: %1").arg(problem->message), FBodyTemplate,
+                    int(problem->position)};
+        for (qsizetype i = 0; i < d.headerLines.size(); ++i) {
+            if (const auto problem = headerLineProblem(d.headerLines[i]))
+                return {tr("Header line %1: %2").arg(i + 1).arg(problem->message), FHeaderLines,
+                        lineStart(*FHeaderLines, int(i)) + int(problem->position)};
+        }
+#endif
         break;
     }
+    case K::NowPlayingFile:
+        if (d.filePath.isEmpty())
+            return {tr("Enter the file the songs are written to."), FFile};
+        break;
+    }
+#ifdef VELUMAR_HAVE_SKIP_RULES
+    for (qsizetype i = 0; i < d.skipPatterns.size(); ++i) {
+        if (const auto fault = SkipRules::check(d.skipPatterns[i], int(i) + 1))
+            return {tr("Skip rules: %1").arg(fault->text()), FSkipRules,
+                    // A fault of the whole pattern (an empty one) is at its start.
+                    lineStart(*FSkipRules, int(i)) + qMax(0, fault->position)};
+    }
+#endif
+    // A matching title would go out as an empty one.
+    if (!d.skipPatterns.isEmpty() && d.skipAction == SkipAction::Replace && d.replacement.isEmpty())
+        return {tr("Enter the text that goes out instead of a title that matches a skip rule."),
+                FReplacement};
     return {};
 }
 
@@ -255,6 +453,16 @@ void DestinationEditDialog::accept() {
     if (!problem.text.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), problem.text);
         problem.field->setFocus();
+        // The cursor at the fault, so that the user can see it and mend it there.
+        if (problem.position >= 0) {
+            if (auto* line = qobject_cast<QLineEdit*>(problem.field)) {
+                line->setCursorPosition(problem.position);
+            } else if (auto* lines = qobject_cast<QPlainTextEdit*>(problem.field)) {
+                QTextCursor cursor = lines->textCursor();
+                cursor.setPosition(qMin(problem.position, lines->document()->characterCount() - 1));
+                lines->setTextCursor(cursor);
+            }
+        }
         return;
     }
     QDialog::accept();

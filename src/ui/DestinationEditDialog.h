@@ -9,10 +9,13 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 
-// One destination's settings: its name, on or off, its kind, and the fields that kind uses. Only
-// the rows of the chosen kind are shown; each field is named by its label.
+// One destination's settings: its name, on or off, its kind, the fields that kind uses, and what
+// goes out when (skip rules, delay, least interval). Only the rows of the chosen kind are shown;
+// each field is named by its label, and Tab leaves the fields of several lines as it leaves the
+// others.
 class DestinationEditDialog : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +29,7 @@ public:
     struct Problem {
         QString text;
         QWidget* field = nullptr;
+        int position = -1; // where in the field's text the fault is, when it is known
     };
     Problem check() const;
 
@@ -35,6 +39,9 @@ private:
     void showRowsOfKind();
     void browseFile();
     QLineEdit* lineEdit(const QString& objectName);
+    QPlainTextEdit* linesEdit(const QString& objectName, int lines);
+    QSpinBox* spinBox(const QString& objectName, int minimum, int maximum, int value,
+                      const QString& suffix);
 
     Destination FDestination; // what the dialog was opened with: the id and what no row shows
     QFormLayout* FForm;
@@ -53,4 +60,13 @@ private:
     QLineEdit* FFile;
     QLineEdit* FCaFile;
     QWidget* FFileRow;
+    QComboBox* FBodyFormat;
+    QPlainTextEdit* FBodyTemplate;
+    QPlainTextEdit* FHeaderLines;
+    QSpinBox* FHistory;
+    QPlainTextEdit* FSkipRules;
+    QComboBox* FSkipAction;
+    QLineEdit* FReplacement;
+    QSpinBox* FDelay;
+    QSpinBox* FMinInterval;
 };

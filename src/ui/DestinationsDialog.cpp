@@ -5,6 +5,7 @@
 #include "events/EventLog.h"
 #include "ui/DestinationEditDialog.h"
 #include "ui/ImageList.h"
+#include "ui/StatusBar.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,27 +21,6 @@
 namespace {
 enum Column { Name, Kind, Target, Result, Columns };
 constexpr int IdRole = Qt::UserRole;
-
-QString resultWords(const DestinationResult& result) {
-    if (!result.text.isEmpty())
-        return result.text;
-    switch (result.state) {
-    case DestinationResult::State::Idle:
-        return QObject::tr("Nothing sent yet");
-    case DestinationResult::State::Sending:
-        return QObject::tr("Sending");
-    case DestinationResult::State::Delivered:
-        return QObject::tr("Delivered");
-    case DestinationResult::State::Failing:
-    case DestinationResult::State::Error:
-        return QObject::tr("Failed");
-    case DestinationResult::State::Skipped:
-        return QObject::tr("Skipped");
-    case DestinationResult::State::Waiting:
-        return QObject::tr("Waiting");
-    }
-    return QString();
-}
 
 // The next free id: one more than the highest in use, so an id never names two destinations
 // in one list.
@@ -80,7 +60,8 @@ DestinationsDialog::DestinationsDialog(DestinationHub& hub, const TImageList& la
     FRemove->setObjectName(QStringLiteral("ButtonRemove"));
     FTest = new QPushButton(tr("&Test"), this);
     FTest->setObjectName(QStringLiteral("ButtonTest"));
-    FTest->setToolTip(tr("Sends the current song to the selected destination now (Ctrl+T)"));
+    FTest->setToolTip(
+        tr("Sends the current song through the selected destination's rules now (Ctrl+T)"));
     FTest->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
@@ -92,10 +73,15 @@ DestinationsDialog::DestinationsDialog(DestinationHub& hub, const TImageList& la
     buttons->addStretch(1);
     buttons->addWidget(close);
 
+    FStatus = new TStatusBar(this);
+    FStatus->setObjectName(QStringLiteral("StatusTest"));
+    FStatus->setPanels({TStatusBar::Panel{FList->minimumWidth(), false, false, QString(), {}}});
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(FList, 1);
     layout->addLayout(buttons);
+    layout->addWidget(FStatus);
 
     // Enter in the list edits; the buttons never take Enter for themselves.
     for (QPushButton* button : {FAdd, FEdit, FRemove, FTest})
@@ -135,6 +121,7 @@ DestinationsDialog::DestinationsDialog(DestinationHub& hub, const TImageList& la
                     if (item->data(Name, IdRole).toString() == id)
                         showResult(item, result);
                 }
+                showTestResult(id, result);
             });
 
     fill();
@@ -162,17 +149,38 @@ QString DestinationsDialog::targetText(const Destination& d) {
 int DestinationsDialog::lampOf(const DestinationResult& result) {
     switch (result.state) {
     case DestinationResult::State::Delivered:
+    case DestinationResult::State::Skipped: // its rules at work: nothing failed
         return 1;
     case DestinationResult::State::Failing:
     case DestinationResult::State::Error:
         return 2;
     case DestinationResult::State::Idle:
     case DestinationResult::State::Sending:
-    case DestinationResult::State::Skipped:
-    case DestinationResult::State::Waiting:
+    case DestinationResult::State::Waiting: // nothing has come of it yet
         break;
     }
     return 0;
+}
+
+QString DestinationsDialog::resultWords(const DestinationResult& result) {
+    if (!result.text.isEmpty())
+        return result.text;
+    switch (result.state) {
+    case DestinationResult::State::Idle:
+        return tr("Nothing sent yet");
+    case DestinationResult::State::Sending:
+        return tr("Sending");
+    case DestinationResult::State::Delivered:
+        return tr("Delivered");
+    case DestinationResult::State::Failing:
+    case DestinationResult::State::Error:
+        return tr("Failed");
+    case DestinationResult::State::Skipped:
+        return tr("Skipped by a rule");
+    case DestinationResult::State::Waiting:
+        return tr("Waiting");
+    }
+    return QString();
 }
 
 void DestinationsDialog::fill() {
@@ -284,7 +292,27 @@ void DestinationsDialog::testDestination() {
     QString title = FCurrentTitle ? FCurrentTitle() : QString();
     if (title.isEmpty())
         title = tr("Velumar test");
+    FTestId = id;
+    FStatus->setPanelText(0, QString());
     FHub.test(id, title);
+}
+
+void DestinationsDialog::showTestResult(const QString& id, const DestinationResult& result) {
+    using State = DestinationResult::State;
+    if (id != FTestId || result.state == State::Idle || result.state == State::Sending)
+        return;
+    // A title held for later is not the end of the Test: what comes of it is said too.
+    if (result.state != State::Waiting)
+        FTestId.clear();
+    QString name;
+    for (const Destination& d : FHub.destinations()) {
+        if (d.id == id)
+            name = d.name;
+    }
+    const QString words = tr("%1: %2").arg(name, resultWords(result));
+    FStatus->setPanelText(0, words);
+    FStatus->announce();
+    FStatus->speak(words);
 }
 
 bool DestinationsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -12,11 +12,14 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TImageList;
+class TStatusBar;
 
 // The extra destinations: a list with each one's name, kind, target, on or off, lamp and last
 // result, and the buttons to add, edit, remove and test one. Changes are in force at once; "Save
 // Settings" in the main window keeps them. Everything works from the keyboard: Enter edits, Space
-// switches the destination on or off, Delete removes, Ctrl+T tests.
+// switches the destination on or off, Delete removes, Ctrl+T tests. What a Test came to is shown on
+// the line below the list and spoken, as the main window's status line speaks the answers to the
+// user's own commands.
 class DestinationsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +27,8 @@ public:
                        std::function<QString()> currentTitle, QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return FList; }
+    // The line below the list: what the last Test came to, also spoken unasked.
+    TStatusBar* statusLine() const { return FStatus; }
 
     void addDestination();
     void editDestination();
@@ -32,8 +37,11 @@ public:
 
     // What the list's target column shows for a destination, without a password.
     static QString targetText(const Destination& destination);
-    // The lamp of a result: 1 green, 2 red, 0 grey.
+    // The lamp of a result: 1 green (delivered, or held back by a skip rule as it should be), 2
+    // red, 0 grey (nothing yet, on its way, waiting).
     static int lampOf(const DestinationResult& result);
+    // The words for a result, as the list and the Test's line show it.
+    static QString resultWords(const DestinationResult& result);
 
 signals:
     // The list changed: the main window's settings are no longer what the file holds.
@@ -45,6 +53,7 @@ protected:
 private:
     void fill();
     void showResult(QTreeWidgetItem* item, const DestinationResult& result);
+    void showTestResult(const QString& id, const DestinationResult& result);
     void enableButtons();
     void store(const QList<Destination>& destinations, const QString& select);
     QString currentId() const;
@@ -57,5 +66,7 @@ private:
     QPushButton* FEdit;
     QPushButton* FRemove;
     QPushButton* FTest;
+    TStatusBar* FStatus;
+    QString FTestId; // the destination whose Test has yet to come to an end
     bool FFilling = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/DestinationEditDialog.h"
 #include "ui/DestinationsDialog.h"
 #include "ui/DestinationsSummary.h"
+#include "ui/StatusBar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -25,6 +27,9 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+
+Q_DECLARE_METATYPE(Destination)
+Q_DECLARE_METATYPE(DestinationResult)
 
 using namespace WindowTest;
 using Step = FakeReceiver::Step;
@@ -67,6 +72,44 @@ QList<QLabel*> shownLabels(const QFormLayout& form) {
     return labels;
 }
 
+// Runs `step` once the next message box is up, inside its own loop.
+void inNextMessageBox(std::function<void(QMessageBox*)> step) {
+    QTimer::singleShot(0, [step = std::move(step)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            inNextMessageBox(step);
+            return;
+        }
+        step(box);
+    });
+}
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+// Tab until the field has the focus, as a user goes through the dialog; false if a round of it
+// never gets there.
+bool tabTo(const QString& objectName) {
+    for (int i = 0; i < 40; ++i) {
+        if (focusName() == objectName)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+// Types into the field with the focus; each line break is an Enter, as a user makes a new line.
+void typeText(const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), lines[i]);
+    }
+}
+
 QString nameOf(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
@@ -86,7 +129,13 @@ private slots:
     void editDialogNamesEveryFieldByItsLabel();
     void editDialogRefusesWhatCannotBeSent_data();
     void editDialogRefusesWhatCannotBeSent();
+    void editDialogShowsWhereAPatternOrTemplateIsWrong_data();
+    void editDialogShowsWhereAPatternOrTemplateIsWrong();
     void listFromTheKeyboard();
+    void newDestinationFromTheKeyboard_data();
+    void newDestinationFromTheKeyboard();
+    void testSaysWhatTheDestinationDid_data();
+    void testSaysWhatTheDestinationDid();
     void songReachesDestinationsWhileTheReceiverHangs();
     void summaryCountsFailingDestinations();
     void summaryIsOKOnlyWhileAllHaveDelivered();
@@ -139,38 +188,65 @@ void DestinationsTest::withoutDestinationsTheWindowIsUnchanged() {
 
 void DestinationsTest::editDialogNamesEveryFieldByItsLabel_data() {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("skipAction");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("event receiver") << int(DestinationKind::EventReceiver)
-                                    << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                                   QStringLiteral("Host"), QStringLiteral("Port")};
-    QTest::newRow("HTTP GET") << int(DestinationKind::HttpTemplate)
-                              << QStringList{QStringLiteral("Name"),
-                                             QStringLiteral("Kind"),
-                                             QStringLiteral("Address"),
-                                             QStringLiteral("User"),
-                                             QStringLiteral("Password"),
-                                             QStringLiteral("Characters"),
-                                             QStringLiteral("Artist/song separator")};
-    QTest::newRow("Icecast") << int(DestinationKind::Icecast)
-                             << QStringList{QStringLiteral("Name"),    QStringLiteral("Kind"),
-                                            QStringLiteral("Address"), QStringLiteral("Mount"),
-                                            QStringLiteral("User"),    QStringLiteral("Password")};
-    QTest::newRow("Shoutcast 2") << int(DestinationKind::Shoutcast2)
-                                 << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                                QStringLiteral("Address"),
-                                                QStringLiteral("Stream id"),
-                                                QStringLiteral("Password")};
-    QTest::newRow("text file") << int(DestinationKind::TextFile)
-                               << QStringList{QStringLiteral("Name"), QStringLiteral("Kind"),
-                                              QStringLiteral("Characters"), QStringLiteral("File")};
+    const auto S = [](const char* text) { return QString::fromUtf8(text); };
+    // What goes out and when: every kind has it, below its own fields.
+    const QStringList rules{S("Skip rules"), S("Matching titles"), S("Delay"), S("Least interval")};
+    const int keep = int(SkipAction::KeepLast);
+    QTest::newRow("event receiver")
+        << int(DestinationKind::EventReceiver) << keep
+        << QStringList{S("Name"), S("Kind"), S("Host"), S("Port")} + rules;
+    QTest::newRow("HTTP GET") << int(DestinationKind::HttpTemplate) << keep
+                              << QStringList{S("Name"),
+                                             S("Kind"),
+                                             S("Address"),
+                                             S("User"),
+                                             S("Password"),
+                                             S("Characters"),
+                                             S("Artist/song separator")} +
+                                     rules;
+    QTest::newRow("Icecast") << int(DestinationKind::Icecast) << keep
+                             << QStringList{S("Name"),  S("Kind"), S("Address"),
+                                            S("Mount"), S("User"), S("Password")} +
+                                    rules;
+    QTest::newRow("Shoutcast 2") << int(DestinationKind::Shoutcast2) << keep
+                                 << QStringList{S("Name"), S("Kind"), S("Address"), S("Stream id"),
+                                                S("Password")} +
+                                        rules;
+    QTest::newRow("text file") << int(DestinationKind::TextFile) << keep
+                               << QStringList{S("Name"), S("Kind"), S("Characters"), S("File")} +
+                                      rules;
+    // The replacement's row is there while matching titles are replaced.
+    QTest::newRow("web hook, replacing")
+        << int(DestinationKind::WebHook) << int(SkipAction::Replace)
+        << QStringList{S("Name"),
+                       S("Kind"),
+                       S("Address"),
+                       S("Password"),
+                       S("Artist/song separator"),
+                       S("Body format"),
+                       S("Body template"),
+                       S("Header lines"),
+                       S("Skip rules"),
+                       S("Matching titles"),
+                       S("Replacement"),
+                       S("Delay"),
+                       S("Least interval")};
+    QTest::newRow("now-playing file")
+        << int(DestinationKind::NowPlayingFile) << keep
+        << QStringList{S("Name"), S("Kind"), S("Artist/song separator"), S("File"), S("History")} +
+               rules;
 }
 
 // A screen reader names each field of the kind by its label, and Tab reaches every one of them.
 void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
     QFETCH(int, kind);
+    QFETCH(int, skipAction);
     QFETCH(QStringList, names);
     Destination d;
     d.kind = DestinationKind(kind);
+    d.skipAction = SkipAction(skipAction);
     DestinationEditDialog dialog(d);
     dialog.show();
     dialog.activateWindow();
@@ -211,6 +287,23 @@ void DestinationsTest::editDialogNamesEveryFieldByItsLabel() {
             QVERIFY2(visited.contains(label->buddy()), qPrintable(label->text()));
     }
     QVERIFY(visited.contains(dialog.findChild<QCheckBox*>(QStringLiteral("CheckEnabled"))));
+
+    // Alt and a letter reach one field each: no two shown labels or buttons share a letter.
+    QMap<QChar, QString> letters;
+    QList<QPair<QString, bool>> texts; // the text and whether it is shown
+    for (QLabel* label : shownLabels(*form))
+        texts.append({label->text(), true});
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts.append({button->text(), button->isVisible()});
+    for (const auto& [text, shown] : texts) {
+        const qsizetype amp = text.indexOf(u'&');
+        if (!shown || amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar letter = text[amp + 1].toLower();
+        QVERIFY2(!letters.contains(letter),
+                 qPrintable(letters.value(letter) + QStringLiteral(" and ") + text));
+        letters.insert(letter, text);
+    }
 }
 
 void DestinationsTest::editDialogRefusesWhatCannotBeSent_data() {
@@ -261,6 +354,102 @@ void DestinationsTest::editDialogRefusesWhatCannotBeSent() {
     const DestinationEditDialog::Problem problem = dialog.check();
     QVERIFY(!problem.text.isEmpty());
     QCOMPARE(problem.field->objectName(), field);
+}
+
+void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong_data() {
+    QTest::addColumn<Destination>("destination");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("position"); // the cursor's place in the field; -1: the field alone
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("parser"); // the parser the case needs: "rules", "templates"
+
+    Destination hook;
+    hook.name = QStringLiteral("Chat");
+    hook.kind = DestinationKind::WebHook;
+    hook.url = QStringLiteral("https://chat.example.org/hooks/studio");
+    Destination page;
+    page.name = QStringLiteral("Web page");
+    page.kind = DestinationKind::NowPlayingFile;
+    page.filePath = QStringLiteral("/srv/www/nowplaying.json");
+
+    Destination d = hook;
+    d.url = QStringLiteral("ftp://chat.example.org/hook");
+    QTest::newRow("web hook not to a web address") << d << "EditUrl" << -1 << "http://"
+                                                   << "";
+    d = page;
+    d.filePath.clear();
+    QTest::newRow("now-playing file without path") << d << "EditFile" << -1 << "file"
+                                                   << "";
+    d = page;
+    d.skipPatterns = {QStringLiteral("*jingle*")};
+    d.skipAction = SkipAction::Replace;
+    QTest::newRow("replaced by nothing") << d << "EditReplacement" << -1 << "instead"
+                                         << "";
+
+    // Line 2's "(" is never closed: the fault is at the end of the expression, in that line.
+    d = hook;
+    d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("/ID (\\d+/")};
+    QTest::newRow("pattern") << d << "EditSkipRules" << 9 + 8 << "Rule 2"
+                             << "rules";
+    // An empty expression is wrong as a whole: the cursor goes to its line's start.
+    d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("//")};
+    QTest::newRow("empty expression") << d << "EditSkipRules" << 9 << "Rule 2"
+                                      << "rules";
+    d = hook;
+    d.bodyTemplate = QStringLiteral("{\"text\": \"{titel}\"}");
+    QTest::newRow("body") << d << "EditBodyTemplate" << 10 << "{titel}"
+                          << "templates";
+    d = hook;
+    d.headerLines = {QStringLiteral("Authorization: Bearer {password}"),
+                     QStringLiteral("X-Song: {sogn}")};
+    QTest::newRow("second header line") << d << "EditHeaderLines" << 33 + 8 << "Header line 2"
+                                        << "templates";
+    d = hook;
+    d.headerLines = {QStringLiteral("Host: example.org")};
+    QTest::newRow("header the request sets") << d << "EditHeaderLines" << 0 << "Host"
+                                             << "templates";
+    d = hook;
+    d.kind = DestinationKind::HttpTemplate;
+    d.url = QStringLiteral("http://example.org/?t={title}&a={artst}");
+    QTest::newRow("GET address") << d << "EditUrl" << 32 << "{artst}"
+                                 << "templates";
+}
+
+// What cannot be sent is refused with the field, and for a pattern or a template with the place of
+// the fault, where the dialog puts the cursor.
+void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong() {
+    QFETCH(Destination, destination);
+    QFETCH(QString, field);
+    QFETCH(int, position);
+    QFETCH(QString, said);
+    QFETCH(QString, parser);
+#if !__has_include("destinations/SkipRules.h")
+    if (parser == u"rules")
+        QSKIP("this build has no skip rules' parser");
+#endif
+#if !__has_include("destinations/BodyTemplate.h")
+    if (parser == u"templates")
+        QSKIP("this build has no templates' parser");
+#endif
+    DestinationEditDialog dialog(destination);
+    const DestinationEditDialog::Problem problem = dialog.check();
+    QVERIFY2(problem.text.contains(said), qPrintable(problem.text));
+    QCOMPARE(problem.field->objectName(), field);
+    QCOMPARE(problem.position, position);
+
+    // The fields give back what they were given.
+    Destination fine = destination;
+    fine.url = destination.kind == DestinationKind::HttpTemplate
+                   ? QStringLiteral("https://example.org/?t={title}")
+                   : QStringLiteral("https://chat.example.org/hooks/studio");
+    fine.filePath = QStringLiteral("/srv/www/nowplaying.json");
+    fine.skipPatterns = {QStringLiteral("*jingle*")};
+    fine.replacement = QStringLiteral("Radio Nord");
+    fine.bodyTemplate.clear();
+    fine.headerLines.clear();
+    QCOMPARE(DestinationEditDialog(fine).destination(), fine);
+    const QString fineText = DestinationEditDialog(fine).check().text;
+    QVERIFY2(fineText.isEmpty(), qPrintable(fineText));
 }
 
 // Add, switch off, edit and remove, from the keyboard alone; each change is in force at once.
@@ -315,6 +504,188 @@ void DestinationsTest::listFromTheKeyboard() {
     });
     QTest::keyClick(dialog.list(), Qt::Key_Delete);
     QTRY_COMPARE(m_form->FDestinations.destinations().size(), 0);
+}
+
+void DestinationsTest::newDestinationFromTheKeyboard_data() {
+    QTest::addColumn<QStringList>("typed"); // "field=text", in the order Tab reaches the fields
+    QTest::addColumn<QString>("badRules");  // typed first into the skip rules, to be refused
+    QTest::addColumn<Destination>("saved");
+
+    Destination hook;
+    hook.id = QStringLiteral("1");
+    hook.name = QStringLiteral("Chat");
+    hook.kind = DestinationKind::WebHook;
+    hook.url = QStringLiteral("https://chat.example.org/hooks/studio");
+    hook.bodyFormat = BodyFormat::Form;
+    hook.bodyTemplate = QStringLiteral("content=On air: {title}");
+    hook.headerLines = {QStringLiteral("Authorization: Bearer {password}"),
+                        QStringLiteral("X-Station: Nord")};
+    hook.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("ID - *")};
+    hook.minIntervalSeconds = 30;
+    QTest::newRow("web hook") << QStringList{QStringLiteral("ComboKind=Web"),
+                                             QStringLiteral("EditUrl=") + hook.url,
+                                             QStringLiteral("ComboBodyFormat=Form"),
+                                             QStringLiteral("EditBodyTemplate=") +
+                                                 hook.bodyTemplate,
+                                             QStringLiteral("EditHeaderLines=") +
+                                                 hook.headerLines.join(u'\n'),
+                                             QStringLiteral("EditSkipRules=*jingle*\n\nID - *"),
+                                             QStringLiteral("SpinMinInterval=30")}
+                              << QStringLiteral("*jingle*\n/ID (\\d+/") << hook;
+
+    Destination page;
+    page.id = QStringLiteral("1");
+    page.name = QStringLiteral("Web page");
+    page.kind = DestinationKind::NowPlayingFile;
+    page.filePath = QStringLiteral("/srv/www/nowplaying.json");
+    page.historyLength = 5;
+    page.skipPatterns = {QStringLiteral("/^(ad|promo)\\b/")};
+    page.skipAction = SkipAction::Replace;
+    page.replacement = QStringLiteral("Radio Nord - the best of the north");
+    page.delaySeconds = 12;
+    QTest::newRow("now-playing file")
+        << QStringList{QStringLiteral("ComboKind=Now"),
+                       QStringLiteral("EditFile=") + page.filePath,
+                       QStringLiteral("SpinHistory=5"),
+                       QStringLiteral("EditSkipRules=") + page.skipPatterns.first(),
+                       QStringLiteral("ComboSkipAction=<Down>"),
+                       QStringLiteral("EditReplacement=") + page.replacement,
+                       QStringLiteral("SpinDelay=12")}
+        << QString() << page;
+}
+
+// A new destination set up with the keyboard alone: Tab reaches each field, a pattern that does
+// not parse is refused with the cursor at its line, and Enter saves what was typed.
+void DestinationsTest::newDestinationFromTheKeyboard() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, badRules);
+    QFETCH(Destination, saved);
+    makeForm();
+    DestinationsDialog dialog(m_form->FDestinations, m_form->ImageList1,
+                              [] { return QStringLiteral("A Song"); });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
+
+    bool done = false;
+    inNextDialog([&](QWidget* edit) {
+        // A step that fails leaves the dialog, so that the test goes on to its end.
+        const auto finish = qScopeGuard([&] {
+            done = true;
+            if (edit->isVisible())
+                qobject_cast<QDialog*>(edit)->reject();
+        });
+        QTRY_COMPARE(focusName(), QStringLiteral("EditName"));
+        typeText(saved.name);
+        for (const QString& step : typed) {
+            const QString field = step.section(u'=', 0, 0);
+            QVERIFY2(tabTo(field), qPrintable(field));
+            if (field.startsWith(u"Spin"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            const QString text = step.section(u'=', 1);
+            if (text == u"<Down>")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            else
+                typeText(text);
+        }
+        if (!badRules.isEmpty()) {
+#if __has_include("destinations/SkipRules.h")
+            auto* rules = edit->findChild<QPlainTextEdit*>(QStringLiteral("EditSkipRules"));
+            const QString good = rules->toPlainText();
+            rules->clear();
+            QVERIFY(tabTo(QStringLiteral("EditSkipRules")));
+            typeText(badRules);
+            QString said;
+            inNextMessageBox([&](QMessageBox* box) {
+                said = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(said.contains(QStringLiteral("Rule 2")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("position")), qPrintable(said));
+            QVERIFY(edit->isVisible());
+            // The cursor is in the faulty rule's line, for the user to mend it there.
+            QCOMPARE(focusName(), QStringLiteral("EditSkipRules"));
+            QCOMPARE(rules->textCursor().blockNumber(), badRules.count(u'\n'));
+            QTest::keyClick(rules, Qt::Key_A, Qt::ControlModifier);
+            typeText(good);
+#endif
+        }
+        // Enter in a field of one line saves.
+        QVERIFY(tabTo(QStringLiteral("SpinDelay")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(done);
+    QTRY_COMPARE(m_form->FDestinations.destinations().size(), 1);
+    QCOMPARE(m_form->FDestinations.destinations().first(), saved);
+}
+
+void DestinationsTest::testSaysWhatTheDestinationDid_data() {
+    QTest::addColumn<DestinationResult>("result"); // Idle: the receiver's own answer
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("lamp");
+    QTest::addColumn<QString>("saidAfterDelivered"); // once a result comes after it
+    using State = DestinationResult::State;
+    const auto result = [](State state, const char* text) {
+        return DestinationResult{state, QString::fromUtf8(text), QStringLiteral("A Song")};
+    };
+    QTest::newRow("delivered") << DestinationResult{} << "RDS: Delivered" << 1 << "RDS: Delivered";
+    // Held back by a rule is what the destination is told to do: no failure, no red lamp. The
+    // Test is over: a later result is the next song's, not the Test's.
+    QTest::newRow("skipped") << result(State::Skipped, "Skipped by rule 2")
+                             << "RDS: Skipped by rule 2" << 1 << "RDS: Skipped by rule 2";
+    QTest::newRow("replaced") << result(State::Skipped, "Replaced by rule 1")
+                              << "RDS: Replaced by rule 1" << 1 << "RDS: Replaced by rule 1";
+    QTest::newRow("failing") << result(State::Failing, "Connection refused, next try in 20 s")
+                             << "RDS: Connection refused, next try in 20 s" << 2
+                             << "RDS: Connection refused, next try in 20 s";
+    // Waiting is not the end of it: what comes of the title once it goes out is said too.
+    QTest::newRow("waiting") << result(State::Waiting, "Waiting until 14:03:27")
+                             << "RDS: Waiting until 14:03:27" << 0 << "RDS: Delivered";
+}
+
+// Test says what the destination did with the title, on the line below the list and unasked to a
+// screen reader, and the row's lamp agrees.
+void DestinationsTest::testSaysWhatTheDestinationDid() {
+    QFETCH(DestinationResult, result);
+    QFETCH(QString, said);
+    QFETCH(int, lamp);
+    QFETCH(QString, saidAfterDelivered);
+    const bool real = result.state == DestinationResult::State::Idle;
+    FakeReceiver extra;
+    if (real)
+        extra.answer(okReply);
+    else
+        extra.script({Step::silent()}); // the Test's own request stays on its way
+    makeForm();
+    m_form->FDestinations.setDestinations(
+        {receiverDestination(QStringLiteral("1"), QStringLiteral("RDS"), extra.port())});
+    DestinationsDialog dialog(m_form->FDestinations, m_form->ImageList1,
+                              [] { return QStringLiteral("A Song"); });
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, 20000)); // a busy machine under Wine is slow
+    TStatusBar* line = dialog.statusLine();
+
+    // Ctrl+T clicks Test after a moment, as a button's shortcut does: the loop must run meanwhile.
+    QTest::keyClick(dialog.list(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(extra.requests().size() >= 1, 5000);
+    DestinationHub& hub = m_form->FDestinations;
+    if (!real)
+        emit hub.resultChanged(QStringLiteral("1"), result);
+    QTRY_COMPARE_WITH_TIMEOUT(line->panelText(0), said, 5000);
+    QCOMPARE(line->spokenText(), said);
+    QCOMPARE(nameOf(line), said);
+    QCOMPARE(dialog.list()->topLevelItem(0)->data(3, Qt::AccessibleTextRole).toString(),
+             said.section(QStringLiteral(": "), 1));
+    QCOMPARE(DestinationsDialog::lampOf(real ? hub.result(QStringLiteral("1")) : result), lamp);
+
+    emit hub.resultChanged(QStringLiteral("1"),
+                           {DestinationResult::State::Delivered, QStringLiteral("Delivered"),
+                            QStringLiteral("Next Song")});
+    QCOMPARE(line->spokenText(), saidAfterDelivered);
 }
 
 // The receiver hangs on each request; an extra destination gets the same bytes at once.
