@@ -54,7 +54,7 @@ void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields) {
     Config.WriteBool(AutoStartKey.Section, AutoStartKey.Key, Fields.FAutoStart);
     // Most stations have none: their files stay as they were.
     if (Fields.FMetricsFile.isEmpty())
-        Config.EraseKey(MetricsFileKey.Section, MetricsFileKey.Key);
+        Config.EraseSection(MetricsFileKey.Section); // it holds nothing else
     else
         Config.WriteString(MetricsFileKey.Section, MetricsFileKey.Key, Fields.FMetricsFile);
 }
