@@ -180,8 +180,11 @@ void ServiceShell::reload() {
     m_manager.reloading();
     const Loaded loaded = load();
     if (!loaded.fields) {
-        log(QStringLiteral("Settings refused: ") + loaded.error +
-            QStringLiteral("; the settings in force stay"));
+        const QString refused = QStringLiteral("Settings refused: ") + loaded.error +
+                                QStringLiteral("; the settings in force stay");
+        log(refused);
+        // systemctl reload says nothing of it: the status shows it until the next song.
+        m_manager.status(refused);
         endLoading();
         return;
     }

@@ -20,6 +20,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace {
 
 const QByteArray OkReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK";
@@ -75,12 +79,14 @@ private slots:
     void nodeExporterServesTheSeries();
     void alertRulesAreValid();
     void alertRulesFireAfterTheirTimeAndNotBefore();
+    void reloadTakesANewMetricsFile();
 
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<FakeReceiver> m_receiver;
     QProcess m_service;
     QString m_prom;
+    QString m_settings;
 };
 
 void MetricsExportersTest::initTestCase() {
@@ -94,6 +100,7 @@ void MetricsExportersTest::initTestCase() {
     m_receiver->answer(OkReply);
 
     const QString settings = m_dir.filePath(QStringLiteral("Quorvel.xml"));
+    m_settings = settings;
     {
         TXMLConfig config(settings);
         TAdaptorSettings fields;
@@ -299,6 +306,24 @@ tests:
     const Run tested = run(promtool, {QStringLiteral("test"), QStringLiteral("rules"), testFile});
     QVERIFY2(tested.exitCode == 0, tested.output.constData());
     QVERIFY2(tested.output.contains("SUCCESS"), tested.output.constData());
+}
+
+void MetricsExportersTest::reloadTakesANewMetricsFile() {
+#ifndef VELUMAR_SERVICE
+    QSKIP("the service is built for Linux alone");
+#else
+    const QString moved = m_dir.filePath(QStringLiteral("textfile/studio.prom"));
+    {
+        TXMLConfig config(m_settings);
+        config.WriteString(QStringLiteral("Metrics"), QStringLiteral("File"), moved);
+        config.Save();
+    }
+    QVERIFY(::kill(pid_t(m_service.processId()), SIGHUP) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::readFile(moved).contains(
+                                 "velumar_receiver_requests_total{result=\"accepted\"} 1"),
+                             WithinMs);
+    m_prom = moved;
+#endif
 }
 
 QTEST_GUILESS_MAIN(MetricsExportersTest)
