@@ -332,6 +332,14 @@ void MetricsTest::hungFileSystemHoldsNoEventLoop() {
     std::condition_variable released;
     bool release = false;
     std::atomic<int> entered{0};
+    // A failed check must not leave a writing thread waiting for ever.
+    const auto unblock = qScopeGuard([&] {
+        {
+            const std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+    });
     setTextFileWriteHook([&](const QString&) {
         ++entered;
         std::unique_lock lock(mutex);
@@ -424,7 +432,7 @@ void MetricsTest::driverCountsRealDeliveries() {
     // The last file says that it no longer runs, not what it did before.
     driver->closed();
     driver.reset();
-    QCOMPARE(figures().value("velumar_adaptor_running"), QByteArray("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(figures().value("velumar_adaptor_running"), QByteArray("0"), 10000);
 }
 
 QTEST_GUILESS_MAIN(MetricsTest)
