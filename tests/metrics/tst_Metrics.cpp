@@ -425,9 +425,11 @@ void MetricsTest::driverCountsRealDeliveries() {
     found = figures();
     QCOMPARE(found.value("velumar_song_changes_total"), QByteArray("2"));
     QCOMPARE(found.value("velumar_receiver_retry_waiting_titles"), QByteArray("1"));
-    QCOMPARE(
-        found.value(R"(velumar_destination_requests_total{id="f1",name="RDS",result="delivered"})"),
-        QByteArray("3"));
+    // The destination's write runs on a thread of its own, beside the receiver's request.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        figures().value(
+            R"(velumar_destination_requests_total{id="f1",name="RDS",result="delivered"})"),
+        QByteArray("3"), 10000);
 
     // The last file says that it no longer runs, not what it did before.
     driver->closed();
