@@ -59,6 +59,7 @@ void DestinationHub::startWorker() {
     d->worker->moveToThread(d->thread.get());
     connect(d->thread.get(), &QThread::finished, d->worker, &QObject::deleteLater);
     connect(d->worker, &DestinationWorker::resultChanged, this, &DestinationHub::received);
+    connect(d->worker, &DestinationWorker::requestEnded, this, &DestinationHub::requestEnded);
     connect(d->worker, &DestinationWorker::logLine, this, [this](const QString& line) {
         if (d->log)
             d->log->write(line);

@@ -58,6 +58,9 @@ signals:
     void summaryChanged(int switchedOn, int failing);
     // A line of a destination's, with its name, as it goes to the log set with setLog().
     void logLine(const QString& line);
+    // A request of the destination's ended: Delivered, Failing (tried again) or Error (not tried
+    // again). For the figures of monitoring.
+    void requestEnded(const QString& id, DestinationResult::State outcome);
 
 private:
     class Private;

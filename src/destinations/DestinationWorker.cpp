@@ -293,6 +293,10 @@ void DestinationWorker::reply(const QString& id, quint64 serial, const Outcome& 
     Entry& entry = *it->second;
     // Its finished() came through the event loop: the transport is off the stack.
     drop(entry);
+    using State = DestinationResult::State;
+    emit requestEnded(id, outcome.kind == Outcome::Kind::Delivered ? State::Delivered
+                          : outcome.kind == Outcome::Kind::Retry   ? State::Failing
+                                                                   : State::Error);
     entry.state.replied(outcome);
     drive(entry);
 }

@@ -44,6 +44,8 @@ signals:
     void resultChanged(const QString& id, const DestinationResult& result);
     // A line for the log of the day, with the destination's name in front.
     void logLine(const QString& line);
+    // A request ended: Delivered, Failing (tried again) or Error (not tried again).
+    void requestEnded(const QString& id, DestinationResult::State outcome);
 
 private:
     struct Entry;

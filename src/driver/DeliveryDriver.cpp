@@ -6,9 +6,11 @@
 #include "events/SongFile.h"
 #include "events/SongSender.h"
 #include "events/SongText.h"
+#include "metrics/MetricsFile.h"
 #include "settings/UC_XMLConfig.h"
 #include "watch/UP_NotifyFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTimer>
 
@@ -18,6 +20,13 @@ namespace {
 constexpr int PollInterval = 1000;
 // How often a retry held back by an open dialog looks whether it has closed.
 constexpr int BusyCheckInterval = 250;
+// The end waits this long at most for the metrics file that says the adaptor no longer runs: well
+// within the bound of the process's end.
+constexpr int MetricsLastWriteMs = 1000;
+
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 } // namespace
 
 DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObject* parent)
@@ -29,6 +38,15 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
             [this](const QString& line) { m_shell.logged(line); });
     connect(&m_keychain, &KeychainPasswords::logLine, this,
             [this](const QString& line) { log(line); });
+    connect(&m_destinations, &DestinationHub::resultChanged, &m_metrics,
+            [this](const QString& id, const DestinationResult& result) {
+                m_metrics.setDestinations(m_destinations.destinations());
+                m_metrics.destinationState(id, result.state);
+            });
+    connect(&m_destinations, &DestinationHub::requestEnded, &m_metrics,
+            [this](const QString& id, DestinationResult::State outcome) {
+                m_metrics.destinationRequest(id, outcome, nowMs());
+            });
     m_wakeTimer->setSingleShot(true);
     connect(m_wakeTimer, &QTimer::timeout, this,
             [this] { m_shell.guard([this] { wakeTimerTick(); }); });
@@ -44,7 +62,34 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
     });
 }
 
-DeliveryDriver::~DeliveryDriver() = default;
+DeliveryDriver::~DeliveryDriver() {
+    if (!m_metricsFile)
+        return;
+    m_metrics.setRunning(false, nowMs());
+    m_metricsFile->writeLast(MetricsLastWriteMs);
+}
+
+void DeliveryDriver::setMetricsFile(const QString& path) {
+    if (path == (m_metricsFile ? m_metricsFile->path() : QString()))
+        return;
+    m_metricsFile.reset();
+    if (path.isEmpty()) {
+        log(QStringLiteral("Metrics file: none"));
+        return;
+    }
+    log(QStringLiteral("Metrics file: ") + QDir::toNativeSeparators(path));
+    m_metricsFile =
+        std::make_unique<MetricsFile>(m_metrics, path, [this](const QString& line) { log(line); });
+}
+
+void DeliveryDriver::countState() {
+    // A start that waits for its receiver or song file counts as running: titles are meant to go.
+    m_metrics.setRunning(m_core.running() || m_core.retrying() == DeliveryCore::Retry::AutoStart,
+                         nowMs());
+    m_metrics.setRetryWaiting(m_core.retrying() == DeliveryCore::Retry::Song ? 1 : 0);
+    // The window's dialog sets the list without the driver: it is taken at the next event.
+    m_metrics.setDestinations(m_destinations.destinations());
+}
 
 // ---- inputs ----
 
@@ -80,6 +125,7 @@ void DeliveryDriver::closed() {
     m_busyCheck->stop();
     delete m_notifier;
     m_notifier = nullptr;
+    m_metrics.setRunning(false, nowMs());
 }
 
 bool DeliveryDriver::running() const {
@@ -133,6 +179,7 @@ std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config
         }
     }
     m_destinations.setDestinations(loaded);
+    m_metrics.setDestinations(m_destinations.destinations());
     m_keychain.fetch(config.FileName(), loaded);
     if (const qsizetype count = m_destinations.destinations().size(); count > 0)
         log(QStringLiteral("Destinations loaded: %1, %2 on")
@@ -158,6 +205,7 @@ void DeliveryDriver::drive() {
         throw;
     }
     m_driving = false;
+    countState();
     // The watcher polls exactly while the core has the adaptor running.
     if (m_notifier && m_core.running() && !m_notifier->FTimer->isActive())
         m_notifier->FTimer->start();
@@ -181,7 +229,12 @@ void DeliveryDriver::carry(const DeliveryCore::Output& output) {
         song.Duration = QStringLiteral("10000");
         song.SongType = QStringLiteral("S");
         m_shell.requestBegins();
-        m_core.replied(SendSongEvent(output.fields.host, output.fields.port, song, m_timeouts));
+        const HttpResult result =
+            SendSongEvent(output.fields.host, output.fields.port, song, m_timeouts);
+        if (!output.byCommand && output.number == 0)
+            m_metrics.songChanged(nowMs());
+        m_metrics.receiverReplied(Metrics::resultOf(result), nowMs());
+        m_core.replied(result);
         break;
     }
     case Kind::Poll:

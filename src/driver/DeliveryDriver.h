@@ -7,12 +7,15 @@
 #include "events/DeliveryCore.h"
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
+#include "metrics/Metrics.h"
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class MetricsFile;
 class QTimer;
 class TFileNotification;
 class TXMLConfig;
@@ -57,6 +60,11 @@ public:
     // The destinations' passwords in the keychain: read at each load, stored after a save.
     KeychainPasswords& keychain() { return m_keychain; }
     HttpTimeouts& timeouts() { return m_timeouts; }
+    // The figures for monitoring, counted always; written to a file only while one is set.
+    const Metrics& metrics() const { return m_metrics; }
+    // Empty: no file, no timer. A new path takes over at once; the old file stays as it was.
+    void setMetricsFile(const QString& path);
+    MetricsFile* metricsFile() const { return m_metricsFile.get(); }
 
     // One line for the log of the day; the shell hears of it.
     void log(const QString& line);
@@ -79,6 +87,7 @@ private:
     void carry(const DeliveryCore::Output& output);
     void startWatching(const QString& path);
     void wakeTimerTick();
+    void countState();
 
     DriverShell& m_shell;
     EventLog m_eventLog;
@@ -90,4 +99,6 @@ private:
     bool m_driving = false;
     DestinationHub m_destinations;
     KeychainPasswords m_keychain{m_destinations};
+    Metrics m_metrics;
+    std::unique_ptr<MetricsFile> m_metricsFile;
 };

@@ -133,6 +133,7 @@ ServiceShell::Loaded ServiceShell::load() const {
         return loaded;
     }
     loaded.fields = fields;
+    loaded.metricsFile = settings.FMetricsFile;
     return loaded;
 }
 
@@ -159,6 +160,8 @@ std::optional<int> ServiceShell::start() {
     }
     m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
     takeDestinations(*loaded.config);
+    if (!loaded.metricsFile.isEmpty())
+        m_driver.setMetricsFile(loaded.metricsFile);
     m_fields = *loaded.fields;
     startAdaptor();
     return std::nullopt;
@@ -177,13 +180,17 @@ void ServiceShell::reload() {
     m_manager.reloading();
     const Loaded loaded = load();
     if (!loaded.fields) {
-        log(QStringLiteral("Settings refused: ") + loaded.error +
-            QStringLiteral("; the settings in force stay"));
+        const QString refused = QStringLiteral("Settings refused: ") + loaded.error +
+                                QStringLiteral("; the settings in force stay");
+        log(refused);
+        // systemctl reload says nothing of it: the status shows it until the next song.
+        m_manager.status(refused);
         endLoading();
         return;
     }
     m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
     takeDestinations(*loaded.config);
+    m_driver.setMetricsFile(loaded.metricsFile);
     if (sameFields(*loaded.fields, m_fields)) {
         endLoading();
         return;

@@ -60,6 +60,7 @@ private:
     struct Loaded {
         std::optional<DeliveryCore::Fields> fields;
         QString error; // why there are none
+        QString metricsFile;
         std::unique_ptr<const TXMLConfig> config;
     };
     Loaded load() const;

@@ -20,6 +20,7 @@ const SettingKey TextFileKey{QStringLiteral("CurrentSong"), QStringLiteral("Text
 const SettingKey IntervalKey{QStringLiteral("Adaptor1"), QStringLiteral("Interval")};
 const SettingKey AdvertisementKey{QStringLiteral("Advertisement"), QStringLiteral("Text")};
 const SettingKey AutoStartKey{QStringLiteral("Adaptors"), QStringLiteral("AutoStart")};
+const SettingKey MetricsFileKey{QStringLiteral("Metrics"), QStringLiteral("File")};
 
 constexpr qint32 DefaultAdaptorType = 1;
 constexpr qint32 DefaultPort = 8181;
@@ -38,6 +39,7 @@ void LoadAdaptorSettings(const TXMLConfig& Config, TAdaptorSettings& Fields) {
     Fields.FAdvertisement =
         Config.ReadString(AdvertisementKey.Section, AdvertisementKey.Key, QString());
     Fields.FAutoStart = Config.ReadBool(AutoStartKey.Section, AutoStartKey.Key, DefaultAutoStart);
+    Fields.FMetricsFile = Config.ReadString(MetricsFileKey.Section, MetricsFileKey.Key, QString());
 }
 
 void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields) {
@@ -50,6 +52,11 @@ void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields) {
     Config.WriteInteger(IntervalKey.Section, IntervalKey.Key, Fields.FInterval);
     Config.WriteString(AdvertisementKey.Section, AdvertisementKey.Key, Fields.FAdvertisement);
     Config.WriteBool(AutoStartKey.Section, AutoStartKey.Key, Fields.FAutoStart);
+    // Most stations have none: their files stay as they were.
+    if (Fields.FMetricsFile.isEmpty())
+        Config.EraseSection(MetricsFileKey.Section); // it holds nothing else
+    else
+        Config.WriteString(MetricsFileKey.Section, MetricsFileKey.Key, Fields.FMetricsFile);
 }
 
 qint64 PortFromText(const QString& text) {

@@ -15,6 +15,8 @@ struct TAdaptorSettings {
     qint32 FInterval = 0;
     QString FAdvertisement;
     bool FAutoStart = false;
+    // Where the figures for monitoring go; empty: nowhere (the default).
+    QString FMetricsFile;
 };
 
 // The receiver's address when the settings file names none.
@@ -25,7 +27,8 @@ inline const QString DefaultHost = QStringLiteral("http://localhost");
 void LoadAdaptorSettings(const TXMLConfig& Config, TAdaptorSettings& Fields);
 
 // Writes the settings in their fixed order: AdaptorType as it stands (the caller sets 1),
-// the port's lowest 32 bits as a signed number. The caller saves the store afterwards.
+// the port's lowest 32 bits as a signed number; an empty metrics file leaves no trace in the file.
+// The caller saves the store afterwards.
 void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields);
 
 // The port box's text as a 64-bit number; 8181 when it is not an integer (empty included).

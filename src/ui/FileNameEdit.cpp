@@ -43,8 +43,10 @@ TFileNameEdit::TFileNameEdit(QWidget* parent) : QLineEdit(parent) {
 void TFileNameEdit::Browse() {
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("BrowseDialog"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(FForWriting ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(FForWriting ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The program replaces the file again and again: asking once is no help.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, FForWriting);
     dialog.setNameFilters(FFilter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
 
     // Start in the field's folder when it exists, with the field's file preselected.

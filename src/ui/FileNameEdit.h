@@ -14,6 +14,8 @@ public:
 
     // The dialog's filter, one entry per ";;"-separated part.
     void setFilter(const QString& filter) { FFilter = filter; }
+    // The dialog picks a file to write, which need not exist yet, instead of one to read.
+    void setForWriting(bool forWriting) { FForWriting = forWriting; }
 
     QAction* browseAction() const { return FBrowse; }
 
@@ -27,5 +29,6 @@ signals:
 private:
     QAction* FBrowse;
     QString FFilter;
+    bool FForWriting = false;
     QString FInitialDir; // where the dialog starts after a file was chosen
 };

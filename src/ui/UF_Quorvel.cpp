@@ -108,6 +108,8 @@ void TFormQuorvel::FormCreate() {
     connect(ui->Save1, &QAction::triggered, this, [this] { Guarded([this] { Save1Click(); }); });
     connect(ui->Destinations1, &QAction::triggered, this,
             [this] { Guarded([this] { Destinations1Click(); }); });
+    connect(ui->MetricsFile1, &QAction::triggered, this,
+            [this] { Guarded([this] { MetricsFile1Click(); }); });
     connect(ui->Hidewindow1, &QAction::triggered, this,
             [this] { Guarded([this] { Hidewindow1Click(); }); });
     connect(ui->Exit1, &QAction::triggered, this, [this] { Guarded([this] { Exit1Click(); }); });

@@ -96,6 +96,8 @@ public:
     TAdaptorSettings FSettings;
     void LoadSettings();
     void Save1Click();
+    // File > Metrics file...: applied at once, kept by Save Settings.
+    void MetricsFile1Click();
 
     // The extra destinations (UF_QuorvelDestinations.cpp): each song the running adaptor sends
     // goes to them too, from their own thread, before the receiver's blocking request.

@@ -3,6 +3,7 @@
 #include "ui/UF_Quorvel.h"
 
 #include "settings/UC_XMLConfig.h"
+#include "ui/MetricsFileDialog.h"
 #include "ui_UF_Quorvel.h"
 
 #include <QDir>
@@ -32,6 +33,15 @@ void TFormQuorvel::LoadSettings() {
     ui->EditTextFile->setText(FSettings.FTextFile);
     ui->EditMessage->setText(FSettings.FAdvertisement);
     ui->CheckBoxAutoStart->setChecked(FSettings.FAutoStart);
+    FDriver.setMetricsFile(FSettings.FMetricsFile);
+}
+
+void TFormQuorvel::MetricsFile1Click() {
+    MetricsFileDialog dialog(FSettings.FMetricsFile, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FSettings.FMetricsFile = dialog.fileName();
+    FDriver.setMetricsFile(FSettings.FMetricsFile);
 }
 
 void TFormQuorvel::Save1Click() {

@@ -271,11 +271,13 @@ void ServiceNotifyTest::stopsAreAnnounced_data() {
     QTest::addColumn<QByteArray>("startReply");
     QTest::addColumn<bool>("settings");
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("secondCopy"); // another copy runs on the settings file
 
-    QTest::newRow("SIGTERM") << SIGTERM << OkReply << true << 0;
-    QTest::newRow("SIGINT") << SIGINT << OkReply << true << 0;
-    QTest::newRow("start answered Busy") << 0 << BusyReply << true << 69;
-    QTest::newRow("no settings file") << 0 << OkReply << false << 78;
+    QTest::newRow("SIGTERM") << SIGTERM << OkReply << true << 0 << false;
+    QTest::newRow("SIGINT") << SIGINT << OkReply << true << 0 << false;
+    QTest::newRow("start answered Busy") << 0 << BusyReply << true << 69 << false;
+    QTest::newRow("no settings file") << 0 << OkReply << false << 78 << false;
+    QTest::newRow("another copy runs") << 0 << OkReply << true << 75 << true;
 }
 
 void ServiceNotifyTest::stopsAreAnnounced() {
@@ -283,6 +285,7 @@ void ServiceNotifyTest::stopsAreAnnounced() {
     QFETCH(QByteArray, startReply);
     QFETCH(bool, settings);
     QFETCH(int, exitCode);
+    QFETCH(bool, secondCopy);
     ManagerSocket manager;
     QVERIFY(manager.isBound());
     FakeReceiver receiver;
@@ -291,6 +294,21 @@ void ServiceNotifyTest::stopsAreAnnounced() {
     if (settings)
         station.writeSettings(receiver);
     station.writeSong("One");
+    ManagerSocket firstManager;
+    QProcess first;
+    const auto endFirst = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished();
+    });
+    if (secondCopy) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("NOTIFY_SOCKET"), firstManager.path());
+        first.setProcessEnvironment(environment);
+        first.start(QStringLiteral(VELUMAR_SERVICE),
+                    {QStringLiteral("--settings"), station.settingsFile()});
+        QVERIFY(firstManager.waitFor("READY=1") >= 0);
+    }
     station.start(manager.path(), 0);
 
     if (signal != 0) {
@@ -341,6 +359,14 @@ void ServiceNotifyTest::reloadsAreAnnounced() {
     // Ready again only once the new receiver has the song on the air.
     if (settings == 0)
         QCOMPARE(second.requests().size(), 1);
+    // A refused reload says why in the status, before it is ready again.
+    bool refusalShown = false;
+    for (int i = reloading; i < readyAgain + 1; ++i) {
+        for (const QByteArray& line : manager.messages().at(i).lines)
+            refusalShown |= line.startsWith("STATUS=Settings refused: Settings file ") &&
+                            line.endsWith("; the settings in force stay");
+    }
+    QCOMPARE(refusalShown, settings == 2);
 
     // The reload's time on the manager's clock goes with it.
     const QList<QByteArray> lines = manager.messages().at(reloading).lines;
