@@ -564,7 +564,8 @@ void DeliveryCoreTest::outputsCarryTheFieldsOfTheirCommand() {
         for (std::optional<Out> out = core.next(); out; out = core.next())
             if (out->kind == kind)
                 return *out;
-        return Out{Out::Kind::Log, QStringLiteral("no such output"), 0, false, false, {}};
+        return Out{
+            Out::Kind::Log, QStringLiteral("no such output"), 0, false, false, QString(), {}};
     };
     const auto isStarted = [&started](const Out& out) {
         return out.fields.host == started.host && out.fields.port == started.port &&
