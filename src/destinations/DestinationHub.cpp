@@ -3,7 +3,6 @@
 
 #include "destinations/DestinationWorker.h"
 #include "events/EventLog.h"
-#include "events/SongText.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -98,8 +97,8 @@ void DestinationHub::song(const QString& receiverTitle, const QString& ownTitle)
     d->post([receiverTitle, ownTitle](DestinationWorker& w) { w.song(receiverTitle, ownTitle); });
 }
 
-void DestinationHub::song(const QString& ownTitle) {
-    song(SongText::receiverTitle(ownTitle), ownTitle);
+void DestinationHub::song(const QString& title) {
+    song(title, title);
 }
 
 void DestinationHub::stop() {

@@ -39,8 +39,8 @@ public:
     // other. Each switched-on destination that has not taken it yet gets it, through its rules.
     // It is the song on the air until stop().
     void song(const QString& receiverTitle, const QString& ownTitle);
-    // The same from the song's own title alone.
-    void song(const QString& ownTitle);
+    // One text for every kind (a title without "&", as tests give).
+    void song(const QString& title);
     // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
     // The dialog's Test: this destination gets the song's own title `ownTitle` through its rules,

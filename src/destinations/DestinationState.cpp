@@ -67,7 +67,9 @@ void DestinationState::title(const QString& text, bool force) {
         } else {
             emitOut(Output::Kind::Log,
                     QStringLiteral("Song %1: skipped by rule %2").arg(quoted(text)).arg(rule));
-            setResult(State::Skipped, QStringLiteral("Skipped by rule %1").arg(rule), text);
+            // A destination in trouble stays shown so; a Test hears what came of it.
+            if (force || (m_result.state != State::Failing && m_result.state != State::Error))
+                setResult(State::Skipped, QStringLiteral("Skipped by rule %1").arg(rule), text);
         }
         process();
         return;

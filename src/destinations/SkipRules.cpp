@@ -19,8 +19,12 @@ QString wildcardExpression(const QString& pattern) {
             out += QStringLiteral(".*");
         else if (c == u'?')
             out += u'.';
+        else if (c == QChar(u'\0'))
+            out += QStringLiteral("\\x{0}"); // "\\0" would take a digit after it along
+        else if (c.unicode() < 0x80 && !c.isLetterOrNumber())
+            out += u'\\' + QString(c);
         else
-            out += QRegularExpression::escape(QString(c));
+            out += c;
     }
     return QRegularExpression::anchoredPattern(out);
 }

@@ -36,6 +36,9 @@ void SkipRulesTest::match_data() {
     QTest::newRow("lone slash is literal") << QStringList{"/"} << "/" << 1;
     QTest::newRow("ampersand kept") << QStringList{"Tom & *"} << "Tom & Jerry" << 1;
     QTest::newRow("non-ASCII case") << QStringList{"*ÄRGER*"} << "Kein ärger" << 1;
+    // Found by fuzzing: an escaped NUL took the digit after it along.
+    QTest::newRow("NUL before a digit")
+        << QStringList{QString(QChar(0)) + "0*"} << QString(QChar(0)) + "0 x" << 1;
     QTest::newRow("no rules") << QStringList{} << "anything" << 0;
 }
 
