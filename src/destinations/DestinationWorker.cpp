@@ -194,7 +194,7 @@ void DestinationWorker::stop() {
 void DestinationWorker::test(const QString& id, const QString& ownTitle) {
     if (const auto it = m_entries.find(id); it != m_entries.end()) {
         Entry& entry = *it->second;
-        const QString& title = titleFor(entry, {SongText::receiverTitle(ownTitle), ownTitle});
+        const QString title = titleFor(entry, {SongText::receiverTitle(ownTitle), ownTitle});
         if (entry.destination.passwordPending) {
             holdForPassword(entry, title);
             return;
