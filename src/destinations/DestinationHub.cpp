@@ -17,12 +17,14 @@ public:
     QHash<QString, DestinationResult> results;
     RetrySchedule schedule;
     HttpTimeouts timeouts;
+    std::shared_ptr<DestinationClock> clock = DestinationClock::system();
     EventLog* log = nullptr;
     std::unique_ptr<QThread> thread;
     DestinationWorker* worker = nullptr; // lives in thread; deleted there when it ends
     int switchedOn = 0;
     int failing = 0;
-    std::optional<QString> onAir; // the last song() since the last stop()
+    // The last song() since the last stop(): the receiver's title and the song's own.
+    std::optional<std::pair<QString, QString>> onAir;
 
     // Runs `call` on the worker's thread, in the order given.
     template <typename Call> void post(Call call) {
@@ -55,7 +57,7 @@ void DestinationHub::startWorker() {
     qRegisterMetaType<DestinationResult>(); // crosses from the worker's thread in a signal
     d->thread = std::make_unique<QThread>();
     d->thread->setObjectName(QStringLiteral("Destinations"));
-    d->worker = new DestinationWorker(d->schedule, d->timeouts);
+    d->worker = new DestinationWorker(d->schedule, d->timeouts, d->clock);
     d->worker->moveToThread(d->thread.get());
     connect(d->thread.get(), &QThread::finished, d->worker, &QObject::deleteLater);
     connect(d->worker, &DestinationWorker::resultChanged, this, &DestinationHub::received);
@@ -68,7 +70,8 @@ void DestinationHub::startWorker() {
     d->thread->start();
     d->post([list = d->destinations](DestinationWorker& w) { w.setDestinations(list); });
     if (d->onAir)
-        d->post([title = *d->onAir](DestinationWorker& w) { w.song(title); });
+        d->post(
+            [titles = *d->onAir](DestinationWorker& w) { w.song(titles.first, titles.second); });
 }
 
 void DestinationHub::setDestinations(const QList<Destination>& destinations) {
@@ -90,9 +93,13 @@ QList<Destination> DestinationHub::destinations() const {
     return d->destinations;
 }
 
+void DestinationHub::song(const QString& receiverTitle, const QString& ownTitle) {
+    d->onAir = std::pair(receiverTitle, ownTitle);
+    d->post([receiverTitle, ownTitle](DestinationWorker& w) { w.song(receiverTitle, ownTitle); });
+}
+
 void DestinationHub::song(const QString& title) {
-    d->onAir = title;
-    d->post([title](DestinationWorker& w) { w.song(title); });
+    song(title, title);
 }
 
 void DestinationHub::stop() {
@@ -131,6 +138,10 @@ void DestinationHub::setSchedule(const RetrySchedule& schedule) {
 
 void DestinationHub::setTimeouts(const HttpTimeouts& timeouts) {
     d->timeouts = timeouts;
+}
+
+void DestinationHub::setClock(std::shared_ptr<DestinationClock> clock) {
+    d->clock = std::move(clock);
 }
 
 void DestinationHub::setLog(EventLog* log) {

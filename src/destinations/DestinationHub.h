@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/Destination.h"
+#include "destinations/DestinationClock.h"
 #include "events/HttpGet.h"
 #include "events/RetrySchedule.h"
 
@@ -33,13 +34,19 @@ public:
     void setDestinations(const QList<Destination>& destinations);
     QList<Destination> destinations() const;
 
-    // A song read while the adaptor runs: each switched-on destination that has not taken it yet
-    // gets it. It is the song on the air until stop().
+    // A song read while the adaptor runs, in its two texts: the event receiver's title (every "&"
+    // made "e") for the kind that copies the receiver's request, the song's own title for every
+    // other. Each switched-on destination that has not taken it yet gets it, through its rules.
+    // It is the song on the air until stop().
+    void song(const QString& receiverTitle, const QString& ownTitle);
+    // One text for every kind (a title without "&", as tests give).
     void song(const QString& title);
     // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
-    // The dialog's Test: this destination gets `title` now, taken or not.
-    void test(const QString& id, const QString& title);
+    // The dialog's Test: this destination gets the song's own title `ownTitle` through its rules,
+    // taken or not. What came of it (delivered, skipped or replaced by a rule, waiting until a
+    // time) comes back in resultChanged.
+    void test(const QString& id, const QString& ownTitle);
 
     DestinationResult result(const QString& id) const;
     int switchedOn() const;
@@ -49,6 +56,8 @@ public:
     // requests' time-outs.
     void setSchedule(const RetrySchedule& schedule);
     void setTimeouts(const HttpTimeouts& timeouts);
+    // The clock of the rules' waits and the retries: tests move their own.
+    void setClock(std::shared_ptr<DestinationClock> clock);
     // Each destination's lines go to this log, with its name.
     void setLog(EventLog* log);
 

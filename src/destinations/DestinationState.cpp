@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationState.h"
 
+#include <QTime>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,8 +22,69 @@ const QString NewerTitle = QStringLiteral("a newer title replaced it");
 
 // ---- inputs ----
 
+DestinationState::Rules DestinationState::rulesOf(const Destination& destination) {
+    Rules rules;
+    SkipRules::Fault fault;
+    if (std::optional<SkipRules> skip = SkipRules::parse(destination.skipPatterns, &fault))
+        rules.skip = std::move(*skip);
+    else
+        rules.fault = fault;
+    rules.skipAction = destination.skipAction;
+    rules.replacement = destination.replacement;
+    rules.delayMs = qint64(std::clamp(destination.delaySeconds, 0, 120)) * 1000;
+    rules.intervalMs = qint64(std::clamp(destination.minIntervalSeconds, 0, 3600)) * 1000;
+    return rules;
+}
+
+void DestinationState::setRules(const Rules& rules) {
+    m_rules = rules;
+    m_delayed.clear();
+    m_replacing = false;
+    process(); // a title held for the old interval may go now
+}
+
+void DestinationState::setNow(qint64 ms, const QDateTime& wall) {
+    m_now = std::max(m_now, ms);
+    m_wall = wall;
+}
+
 void DestinationState::title(const QString& text, bool force) {
     m_stopped = false;
+    using State = DestinationResult::State;
+    if (m_rules.fault) {
+        setResult(State::Error, m_rules.fault->text(), text);
+        return;
+    }
+    if (const int rule = m_rules.skip.match(text)) {
+        if (m_rules.skipAction == SkipAction::Replace && !m_rules.replacement.isEmpty()) {
+            // Once, until a title that matches no rule comes; a Test asks for it again.
+            if (m_replacing && !force)
+                return;
+            m_replacing = true;
+            emitOut(Output::Kind::Log,
+                    QStringLiteral("Song %1: replaced by rule %2").arg(quoted(text)).arg(rule));
+            admit({m_rules.replacement, m_now + m_rules.delayMs, force, rule});
+        } else {
+            emitOut(Output::Kind::Log,
+                    QStringLiteral("Song %1: skipped by rule %2").arg(quoted(text)).arg(rule));
+            // A destination in trouble stays shown so; a Test hears what came of it.
+            if (force || (m_result.state != State::Failing && m_result.state != State::Error))
+                setResult(State::Skipped, QStringLiteral("Skipped by rule %1").arg(rule), text);
+        }
+        process();
+        return;
+    }
+    m_replacing = false;
+    admit({text, m_now + m_rules.delayMs, force, 0});
+    process();
+}
+
+void DestinationState::due() {
+    m_dueAt.reset(); // asked again below if it came a little early
+    process();
+}
+
+void DestinationState::pass(const QString& text, bool force) {
     if (!force && heading() == text) {
         // On its way already, or taken: a failure since (a Test's, a request's cut short by a
         // stop) no longer concerns the song on the air.
@@ -97,17 +161,19 @@ void DestinationState::replied(const Outcome& outcome) {
         break;
     }
     // What waited behind the request goes out now, whatever its outcome.
-    if (m_waiting && m_waiting->retry == 0)
+    if (m_waiting && m_waiting->retry == 0 && !m_waiting->gated)
         sendWaiting();
+    process();
 }
 
 void DestinationState::wake() {
     if (!m_wakeArmed)
         return; // a wake-up from before the retry was given up
     m_wakeArmed = false;
-    if (!m_waiting || m_underWay)
+    if (!m_waiting || m_underWay || m_waiting->gated)
         return;
     sendWaiting();
+    process();
 }
 
 void DestinationState::stop() {
@@ -116,6 +182,9 @@ void DestinationState::stop() {
         setResult(m_result.state, m_failure, m_waiting->title); // no next try to announce
     if (m_waiting)
         dropWaiting(QStringLiteral("stopped"));
+    m_delayed.clear();
+    m_replacing = false;
+    process();
 }
 
 void DestinationState::abandon(const QString& why) {
@@ -128,12 +197,15 @@ void DestinationState::abandon(const QString& why) {
     // The caller decides what goes next (the song on the air after a change of the settings).
     if (m_waiting)
         dropWaiting(QString());
+    process();
 }
 
 void DestinationState::hold(const QString& title, const QString& why) {
     if (m_waiting)
         dropWaiting(QString());
+    m_delayed.clear();
     setResult(DestinationResult::State::Idle, why, title);
+    process();
 }
 
 std::optional<DestinationState::Output> DestinationState::next() {
@@ -145,6 +217,62 @@ std::optional<DestinationState::Output> DestinationState::next() {
 }
 
 // ---- decisions ----
+
+void DestinationState::admit(const Delayed& delayed) {
+    if (!delayed.forced && !m_delayed.empty() && m_delayed.back().text == delayed.text)
+        return; // on its way already
+    m_delayed.push_back(delayed);
+    m_delayedChanged = true;
+}
+
+void DestinationState::release(const Delayed& delayed) {
+    if (delayed.replacedBy > 0)
+        m_replaceRule = delayed.replacedBy;
+    pass(delayed.text, delayed.forced);
+}
+
+void DestinationState::process() {
+    while (!m_delayed.empty() && m_delayed.front().at <= m_now) {
+        const Delayed delayed = m_delayed.front();
+        m_delayed.pop_front();
+        m_delayedChanged = true;
+        release(delayed);
+    }
+    if (m_waiting && m_waiting->gated && !m_underWay && gateEnd().value_or(m_now) <= m_now)
+        sendWaiting();
+
+    using State = DestinationResult::State;
+    // Nothing else under way: the result says when the next title goes.
+    if (std::exchange(m_delayedChanged, false) && !m_delayed.empty() && !m_underWay && !m_waiting &&
+        m_result.state != State::Failing && m_result.state != State::Error)
+        setResult(State::Waiting,
+                  QStringLiteral("Waiting until ") + timeOfDay(m_delayed.front().at),
+                  m_delayed.front().text);
+
+    std::optional<qint64> at;
+    if (!m_delayed.empty())
+        at = m_delayed.front().at;
+    if (m_waiting && m_waiting->gated) {
+        const qint64 end = gateEnd().value_or(m_now);
+        at = at ? std::min(*at, end) : end;
+    }
+    if (at == m_dueAt)
+        return;
+    m_dueAt = at;
+    emitOut(Output::Kind::Due, QString(), at ? int(std::max<qint64>(*at - m_now, 0)) : -1);
+}
+
+std::optional<qint64> DestinationState::gateEnd() const {
+    if (m_rules.intervalMs <= 0 || !m_lastRequestAt)
+        return std::nullopt;
+    return *m_lastRequestAt + m_rules.intervalMs;
+}
+
+QString DestinationState::timeOfDay(qint64 at) const {
+    if (m_wall.isValid())
+        return m_wall.addMSecs(at - m_now).toString(QStringLiteral("HH:mm:ss"));
+    return QTime(0, 0).addMSecs(int(at % (24 * 3600 * 1000))).toString(QStringLiteral("HH:mm:ss"));
+}
 
 std::optional<QString> DestinationState::heading() const {
     if (m_waiting)
@@ -165,9 +293,21 @@ void DestinationState::sendWaiting() {
 }
 
 void DestinationState::send(const QString& title, bool forced, int retry) {
+    using State = DestinationResult::State;
+    if (const std::optional<qint64> end = gateEnd(); end && m_now < *end) {
+        // Too soon after the last request: the newest title goes out at the interval's end.
+        m_waiting = Waiting{title, forced, retry, true};
+        if (retry > 0)
+            setResult(State::Failing,
+                      m_failure + QStringLiteral(", next try in ") + inSeconds(int(*end - m_now)),
+                      title);
+        else if (m_result.state != State::Failing && m_result.state != State::Error)
+            setResult(State::Waiting, QStringLiteral("Waiting until ") + timeOfDay(*end), title);
+        return;
+    }
+    m_lastRequestAt = m_now;
     m_underWay = UnderWay{title, forced, retry};
     emitOut(Output::Kind::Send, title, retry);
-    using State = DestinationResult::State;
     // A destination in trouble stays shown in trouble until a request ends well.
     if (m_result.state == State::Failing || m_result.state == State::Error) {
         setResult(m_result.state,
@@ -185,7 +325,8 @@ void DestinationState::settle(const QString& title) {
     // stays shown until a request ends well.
     using State = DestinationResult::State;
     if (m_result.state != State::Failing && m_result.state != State::Sending &&
-        m_result.state != State::Idle)
+        m_result.state != State::Idle && m_result.state != State::Skipped &&
+        m_result.state != State::Waiting)
         return;
     if (m_result.state == State::Idle && !m_taken)
         return; // nothing was ever delivered
@@ -209,7 +350,12 @@ void DestinationState::disarmWake() {
 
 void DestinationState::setResult(DestinationResult::State state, const QString& text,
                                  const QString& title) {
-    const DestinationResult result{state, text, title};
+    DestinationResult result{state, text, title};
+    // The replacement delivered: the destination shows it for a title that was kept back.
+    if (state == DestinationResult::State::Delivered && m_replaceRule > 0 &&
+        title == m_rules.replacement)
+        result = {DestinationResult::State::Skipped,
+                  QStringLiteral("Replaced by rule %1").arg(m_replaceRule), title};
     if (result == m_result)
         return;
     m_result = result;

@@ -7,6 +7,7 @@
 #include "destinations/RawHttpTransport.h"
 #include "destinations/TextFileWrites.h"
 #include "events/SongSender.h"
+#include "events/SongText.h"
 
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -62,15 +63,16 @@ const QString WaitingForPassword = QStringLiteral("Waiting for its password");
 } // namespace
 
 struct DestinationWorker::Entry {
-    explicit Entry(const RetrySchedule& schedule) : state(schedule) {
-        wake.setSingleShot(true);
+    Entry(const RetrySchedule& schedule, DestinationClock& clock)
+        : state(schedule), wake(clock.timer()), due(clock.timer()) {
         fileDeadline.setSingleShot(true);
     }
 
     Destination destination;
     DestinationState state;
-    QTimer wake;
-    quint64 serial = 0; // the request under way; 0: none
+    std::unique_ptr<ClockTimer> wake; // the next retry
+    std::unique_ptr<ClockTimer> due;  // a title's time after its delay, the interval's end
+    quint64 serial = 0;               // the request under way; 0: none
     std::unique_ptr<HttpTransport> http;
     std::unique_ptr<RawHttpTransport> raw;
     QTimer fileDeadline; // a text file's write that has not ended in time
@@ -78,8 +80,8 @@ struct DestinationWorker::Entry {
 };
 
 DestinationWorker::DestinationWorker(const RetrySchedule& schedule, const HttpTimeouts& timeouts,
-                                     QObject* parent)
-    : QObject(parent), m_schedule(schedule), m_timeouts(timeouts),
+                                     std::shared_ptr<DestinationClock> clock, QObject* parent)
+    : QObject(parent), m_schedule(schedule), m_timeouts(timeouts), m_clock(std::move(clock)),
       m_files(new TextFileWrites(this)) {}
 
 DestinationWorker::~DestinationWorker() {
@@ -97,11 +99,19 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
         std::unique_ptr<Entry>& slot = m_entries[destination.id];
         const bool added = !slot;
         if (added) {
-            slot = std::make_unique<Entry>(m_schedule);
+            slot = std::make_unique<Entry>(m_schedule, *m_clock);
             const QString id = destination.id;
-            connect(&slot->wake, &QTimer::timeout, this, [this, id] {
+            connect(slot->wake.get(), &ClockTimer::timeout, this, [this, id] {
                 if (const auto it = m_entries.find(id); it != m_entries.end()) {
+                    tick(*it->second);
                     it->second->state.wake();
+                    drive(*it->second);
+                }
+            });
+            connect(slot->due.get(), &ClockTimer::timeout, this, [this, id] {
+                if (const auto it = m_entries.find(id); it != m_entries.end()) {
+                    tick(*it->second);
+                    it->second->state.due();
                     drive(*it->second);
                 }
             });
@@ -117,6 +127,11 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
         const bool wasOn = entry.destination.enabled && !added;
         const bool changed = added || !sameSettings(entry.destination, destination);
         entry.destination = destination;
+        tick(entry);
+        if (changed) {
+            entry.state.setRules(DestinationState::rulesOf(destination));
+            drive(entry);
+        }
         if (!destination.enabled) {
             if (wasOn) {
                 // Off: nothing waits any more; a request under way ends as it ends.
@@ -132,12 +147,12 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
             abandon(entry, QStringLiteral("its settings changed"));
         if (destination.passwordPending) {
             if (m_onAir)
-                holdForPassword(entry, *m_onAir);
+                holdForPassword(entry, titleFor(entry, *m_onAir));
             continue;
         }
         if (m_onAir) {
             // Taken before or not: the settings it was taken with are gone.
-            entry.state.title(*m_onAir, true);
+            entry.state.title(titleFor(entry, *m_onAir), true);
             drive(entry);
         }
     }
@@ -151,15 +166,17 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
     }
 }
 
-void DestinationWorker::song(const QString& title) {
-    m_onAir = title;
+void DestinationWorker::song(const QString& receiverTitle, const QString& ownTitle) {
+    m_onAir = Titles{receiverTitle, ownTitle};
     for (auto& [id, entry] : m_entries) {
         if (!entry->destination.enabled)
             continue;
+        const QString& title = titleFor(*entry, *m_onAir);
         if (entry->destination.passwordPending) {
             holdForPassword(*entry, title);
             continue;
         }
+        tick(*entry);
         entry->state.title(title);
         drive(*entry);
     }
@@ -168,6 +185,7 @@ void DestinationWorker::song(const QString& title) {
 void DestinationWorker::stop() {
     m_onAir.reset();
     for (auto& [id, entry] : m_entries) {
+        tick(*entry);
         entry->state.stop();
         if (entry->serial != 0)
             abandon(*entry, QStringLiteral("stopped before an answer"));
@@ -175,20 +193,33 @@ void DestinationWorker::stop() {
     }
 }
 
-void DestinationWorker::test(const QString& id, const QString& title) {
+void DestinationWorker::test(const QString& id, const QString& ownTitle) {
     if (const auto it = m_entries.find(id); it != m_entries.end()) {
-        if (it->second->destination.passwordPending) {
-            holdForPassword(*it->second, title);
+        Entry& entry = *it->second;
+        const QString title = titleFor(entry, {SongText::receiverTitle(ownTitle), ownTitle});
+        if (entry.destination.passwordPending) {
+            holdForPassword(entry, title);
             return;
         }
-        it->second->state.title(title, true);
-        drive(*it->second);
+        tick(entry);
+        entry.state.title(title, true);
+        drive(entry);
     }
 }
 
+const QString& DestinationWorker::titleFor(const Entry& entry, const Titles& titles) {
+    // The event receiver's query string goes out unescaped: its copies get the title it gets.
+    return entry.destination.kind == DestinationKind::EventReceiver ? titles.receiver : titles.own;
+}
+
 void DestinationWorker::holdForPassword(Entry& entry, const QString& title) {
+    tick(entry);
     entry.state.hold(title, WaitingForPassword);
     drive(entry);
+}
+
+void DestinationWorker::tick(Entry& entry) {
+    entry.state.setNow(m_clock->now(), m_clock->wallTime());
 }
 
 void DestinationWorker::drive(Entry& entry) {
@@ -213,9 +244,15 @@ void DestinationWorker::drive(Entry& entry) {
             break;
         case Kind::Wake:
             if (output->number < 0)
-                entry.wake.stop();
+                entry.wake->stop();
             else
-                entry.wake.start(output->number);
+                entry.wake->start(output->number);
+            break;
+        case Kind::Due:
+            if (output->number < 0)
+                entry.due->stop();
+            else
+                entry.due->start(output->number);
             break;
         }
     }
@@ -226,7 +263,7 @@ void DestinationWorker::send(Entry& entry, const QString& title) {
     entry.serial = ++m_lastSerial;
     const QString& id = entry.destination.id;
     entry.songs.setHistoryLength(entry.destination.historyLength);
-    entry.songs.start(title, QDateTime::currentDateTime()); // a retry keeps its first time
+    entry.songs.start(title, m_clock->wallTime()); // a retry keeps its first time
     const DestinationRequest request = buildDestinationRequest(entry.destination, entry.songs);
     if (request.kind != DestinationRequest::Kind::Invalid)
         emit logLine(entry.destination.name + QStringLiteral(": sending to ") +
@@ -297,6 +334,7 @@ void DestinationWorker::reply(const QString& id, quint64 serial, const Outcome& 
     emit requestEnded(id, outcome.kind == Outcome::Kind::Delivered ? State::Delivered
                           : outcome.kind == Outcome::Kind::Retry   ? State::Failing
                                                                    : State::Error);
+    tick(entry);
     entry.state.replied(outcome);
     drive(entry);
 }
@@ -313,6 +351,7 @@ void DestinationWorker::drop(Entry& entry) {
 
 void DestinationWorker::abandon(Entry& entry, const QString& why) {
     drop(entry);
+    tick(entry);
     entry.state.abandon(why);
     drive(entry);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/Destination.h"
+#include "destinations/DestinationClock.h"
 #include "destinations/DestinationState.h"
 #include "events/HttpGet.h"
 #include "events/RetrySchedule.h"
@@ -26,7 +27,9 @@ struct DestinationRequest;
 class DestinationWorker : public QObject {
     Q_OBJECT
 public:
+    // The rules' waits and the retries' run on `clock`; the requests' time-outs on the system's.
     DestinationWorker(const RetrySchedule& schedule, const HttpTimeouts& timeouts,
+                      std::shared_ptr<DestinationClock> clock = DestinationClock::system(),
                       QObject* parent = nullptr);
     ~DestinationWorker() override;
 
@@ -34,11 +37,13 @@ public:
     // new, changed in its settings, switched on or whose password has just come gets the song on
     // the air at once; one whose password is still being read gets nothing until it comes.
     void setDestinations(const QList<Destination>& destinations);
-    // The song on the air, until stop().
-    void song(const QString& title);
+    // The song on the air, until stop(): the event receiver's title for the kind that copies its
+    // request, the song's own title for every other.
+    void song(const QString& receiverTitle, const QString& ownTitle);
     // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
-    void test(const QString& id, const QString& title);
+    // The song's own title, through the destination's rules.
+    void test(const QString& id, const QString& ownTitle);
 
 signals:
     void resultChanged(const QString& id, const DestinationResult& result);
@@ -50,6 +55,13 @@ signals:
 private:
     struct Entry;
 
+    struct Titles {
+        QString receiver;
+        QString own;
+    };
+    static const QString& titleFor(const Entry& entry, const Titles& titles);
+    // Before each input of a destination's state: the time it happens at.
+    void tick(Entry& entry);
     void drive(Entry& entry);
     void send(Entry& entry, const QString& title);
     void sendHttp(Entry& entry, const DestinationRequest& request);
@@ -67,9 +79,10 @@ private:
 
     RetrySchedule m_schedule;
     HttpTimeouts m_timeouts;
+    std::shared_ptr<DestinationClock> m_clock;
     std::map<QString, std::unique_ptr<Entry>> m_entries;
     QNetworkAccessManager* m_network = nullptr; // made for the first HTTP destination's request
     TextFileWrites* m_files = nullptr;
     quint64 m_lastSerial = 0;
-    std::optional<QString> m_onAir; // the last song() since the last stop()
+    std::optional<Titles> m_onAir; // the last song() since the last stop()
 };

@@ -251,7 +251,7 @@ void DeliveryDriver::carry(const DeliveryCore::Output& output) {
         m_notifier->ReportNextTickAsChange();
         break;
     case Kind::ToDestinations:
-        m_destinations.song(output.text);
+        m_destinations.song(output.text, output.ownText);
         break;
     case Kind::StopDestinations:
         m_destinations.stop();
@@ -308,5 +308,5 @@ DeliveryDriver::SongRead DeliveryDriver::readSong(const QString& path) {
         return {{Kind::AccessDenied, QString(), path}, QString()};
     QString memo = SongText::memoText(*bytes);
     const QString title = SongText::titleFrom(memo);
-    return {{Kind::Read, title, path}, std::move(memo)};
+    return {{Kind::Read, title, path, SongText::ownTitleFrom(memo)}, std::move(memo)};
 }

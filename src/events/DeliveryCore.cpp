@@ -65,9 +65,11 @@ void DeliveryCore::readDone(const ReadOutcome& outcome) {
     if (const auto report = readerReport(outcome))
         status(report->first, report->second);
     const std::optional<QString> previous = m_lastRead;
-    if (outcome.kind == ReadOutcome::Kind::Read)
+    if (outcome.kind == ReadOutcome::Kind::Read) {
+        // News is decided on the receiver's title alone: a change of an "&" to an "e" is no song.
         m_lastRead = outcome.title;
-    else
+        m_lastOwn = outcome.ownTitle.isNull() ? outcome.title : outcome.ownTitle;
+    } else
         m_lastRead.reset(); // the next read is news, whatever it holds
     if (m_job == Job::Test || m_job == Job::Start)
         commandRead(outcome);
@@ -430,6 +432,8 @@ void DeliveryCore::endRetry(const QString& how) {
 
 void DeliveryCore::toDestinations(const QString& title) {
     emitOut(Output::Kind::ToDestinations, title);
+    // Every title that goes to them is one read's, and mostly the last read's.
+    m_out.back().ownText = m_lastRead == title ? m_lastOwn : title;
 }
 
 QString DeliveryCore::retried() const {
@@ -538,7 +542,7 @@ void DeliveryCore::logRead(const ReadOutcome& outcome) {
 }
 
 void DeliveryCore::emitOut(Output::Kind kind, const QString& text, int number) {
-    m_out.push_back({kind, text, number, false, false, {}});
+    m_out.push_back({kind, text, number, false, false, QString(), {}});
     if (kind == Output::Kind::ReadSong || kind == Output::Kind::Send ||
         kind == Output::Kind::StartWatching)
         m_out.back().fields = m_fields;

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 // What goes out to the receiver and when, decided in one place, without a window, a timer or a
 // socket. Commands, read outcomes, replies, the watcher's reports and wake-ups come in; reads,
@@ -43,9 +44,16 @@ public:
 
     struct ReadOutcome {
         enum class Kind { Read, NotFound, AccessDenied };
+        // Not an aggregate: reads written as {kind, title, path} stay whole.
+        ReadOutcome(Kind kind = Kind::Read, QString title = QString(), QString path = QString(),
+                    QString ownTitle = QString())
+            : kind(kind), title(std::move(title)), path(std::move(path)),
+              ownTitle(std::move(ownTitle)) {}
+
         Kind kind = Kind::Read;
-        QString title; // when read
-        QString path;  // the path as given
+        QString title;    // when read: the event receiver's title (SongText::titleFrom)
+        QString path;     // the path as given
+        QString ownTitle; // when read: the song's own title (SongText::ownTitleFrom); null: `title`
     };
 
     struct Output {
@@ -66,7 +74,8 @@ public:
             Pump,             // the window handles the messages already waiting, once
             Log,              // a line `text` for the log of the day
             Wake,             // call wake() in `number` ms; -1: no wake-up is wanted any more
-            ToDestinations,   // the other destinations get song `text` (each takes a title once)
+            ToDestinations,   // the other destinations get song `text`, the receiver's title, and
+                              // `ownText`, its own (each takes a title once)
             StopDestinations, // the other destinations drop what waits for them
         };
         Kind kind;
@@ -76,6 +85,8 @@ public:
         // A Status for a song not sent because its title had not changed: nothing failed, though
         // the status line shows it with the red lamp and no text.
         bool skipped = false;
+        // For ToDestinations: the song's own title, "&" and all.
+        QString ownText;
         // For ReadSong, Send and StartWatching: the fields of the command they serve (for the
         // running adaptor, those of its start). Texts typed since then are not the adaptor's.
         Fields fields;
@@ -157,6 +168,7 @@ private:
     bool m_userBusy = false;
 
     std::optional<QString> m_lastRead; // the title of the last read; none after a failed one
+    QString m_lastOwn;                 // its own title
     ReadOutcome::Kind m_readLogged = ReadOutcome::Kind::Read;
 
     Retry m_retry = Retry::None;

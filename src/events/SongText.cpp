@@ -201,8 +201,10 @@ QString memoText(const QByteArray& bytes) {
     return cutAtNul(withCrLf(decode(bytes)));
 }
 
-QString titleFrom(const QString& memoText) {
-    // One pass instead of a remove and a replace: the text may be a hundred megabytes.
+namespace {
+
+// One pass instead of a remove and a replace: the text may be a hundred megabytes.
+QString withoutCrLf(const QString& memoText, QChar ampersand) {
     const QChar* const data = memoText.constData();
     const qsizetype n = memoText.size();
     QString title(n, Qt::Uninitialized);
@@ -212,10 +214,25 @@ QString titleFrom(const QString& memoText) {
         if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
             ++i;
         else
-            *out++ = c == u'&' ? QChar(u'e') : c;
+            *out++ = c == u'&' ? ampersand : c;
     }
     title.truncate(out - title.constData());
     return title;
+}
+
+} // namespace
+
+QString titleFrom(const QString& memoText) {
+    return withoutCrLf(memoText, QChar(u'e'));
+}
+
+QString ownTitleFrom(const QString& memoText) {
+    return withoutCrLf(memoText, QChar(u'&'));
+}
+
+QString receiverTitle(const QString& ownTitle) {
+    QString title = ownTitle;
+    return title.replace(u'&', u'e');
 }
 
 QString fileNameOf(const QString& path) {

@@ -47,8 +47,16 @@ QString cutAtNul(const QString& text);
 // What the song text box shows for the file's bytes: decoded, line breaks made CR LF, cut at NUL.
 QString memoText(const QByteArray& bytes);
 
-// The title taken from the box's text: every CR LF pair removed, then every "&" made "e".
+// The title taken from the box's text: every CR LF pair removed, then every "&" made "e". The
+// event receiver's: its query string goes out unescaped.
 QString titleFrom(const QString& memoText);
+
+// The song's own title, for destinations that escape what they send: every CR LF pair removed,
+// "&" kept. titleFrom() is this with every "&" made "e".
+QString ownTitleFrom(const QString& memoText);
+
+// The event receiver's title of a song's own title.
+QString receiverTitle(const QString& ownTitle);
 
 // The file name shown in the reader's reports: the part after the last "\", "/" or ":".
 QString fileNameOf(const QString& path);

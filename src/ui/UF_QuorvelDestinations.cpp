@@ -18,7 +18,7 @@
 void TFormQuorvel::Destinations1Click() {
     DestinationsDialog dialog(
         FDestinations, ImageList1,
-        [this] { return SongText::titleFrom(ui->MemoCurrentSong->toPlainText()); }, this);
+        [this] { return SongText::ownTitleFrom(ui->MemoCurrentSong->toPlainText()); }, this);
     // A list the user set up replaces the one the file held, also one that could not be read.
     connect(&dialog, &DestinationsDialog::edited, this, [this] { FDestinationsUnread = false; });
     dialog.exec();

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <optional>
 #include <random>
 
@@ -42,8 +44,8 @@ QString shown(const DestinationResult& result) {
 }
 
 // Runs a script of steps ("title A", "force A", "ok", "retry <text>", "fail <text>", "wake",
-// "stop") and writes down what comes out, results left aside: "send A", "send A #2",
-// "log <line>", "wake <ms>".
+// "stop", "at <ms>" for the time, "due") and writes down what comes out, results left aside:
+// "send A", "send A #2", "log <line>", "wake <ms>", "due <ms>".
 QStringList run(DestinationState& state, const QStringList& steps) {
     QStringList outputs;
     for (const QString& step : steps) {
@@ -63,6 +65,10 @@ QStringList run(DestinationState& state, const QStringList& steps) {
             state.wake();
         else if (word == "stop")
             state.stop();
+        else if (word == "at")
+            state.setNow(rest.toLongLong());
+        else if (word == "due")
+            state.due();
         else
             qFatal("unknown step %s", qPrintable(step));
         while (const std::optional<Out> out = state.next()) {
@@ -78,12 +84,26 @@ QStringList run(DestinationState& state, const QStringList& steps) {
             case Out::Kind::Wake:
                 outputs << QStringLiteral("wake %1").arg(out->number);
                 break;
+            case Out::Kind::Due:
+                outputs << QStringLiteral("due %1").arg(out->number);
+                break;
             case Out::Kind::Result:
                 break;
             }
         }
     }
     return outputs;
+}
+
+DestinationState::Rules rules(int delaySeconds, int intervalSeconds, const QStringList& patterns,
+                              const QString& replacement) {
+    Destination destination;
+    destination.delaySeconds = delaySeconds;
+    destination.minIntervalSeconds = intervalSeconds;
+    destination.skipPatterns = patterns;
+    destination.skipAction = replacement.isEmpty() ? SkipAction::KeepLast : SkipAction::Replace;
+    destination.replacement = replacement;
+    return DestinationState::rulesOf(destination);
 }
 
 } // namespace
@@ -95,7 +115,10 @@ private slots:
     void scripted_data();
     void scripted();
     void resultsAsTheyChange();
+    void rules_data();
+    void rules();
     void randomOrdersOfEvents();
+    void randomRunsWithRules();
 };
 
 void DestinationStateTest::scripted_data() {
@@ -207,6 +230,112 @@ void DestinationStateTest::scripted() {
     QFETCH(QStringList, outputs);
     QFETCH(QString, result);
     DestinationState state(Schedule);
+    QCOMPARE(run(state, steps), outputs);
+    QCOMPARE(shown(state.result()), result);
+}
+
+void DestinationStateTest::rules_data() {
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QString>("replacement"); // empty: keep the last title
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QString>("result");
+
+    const QStringList jingles = {"*jingle*", "/^id\\b/"};
+    QTest::newRow("a skipped title leaves the last one; the same song again is no news")
+        << 0 << 0 << jingles << QString()
+        << QStringList{"title A", "ok", "title Summer Jingle", "title A"}
+        << QStringList{"send A", "log Song \"A\": delivered",
+                       "log Song \"Summer Jingle\": skipped by rule 1"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("skipped, shown as such")
+        << 0 << 0 << jingles << QString() << QStringList{"title A", "ok", "title ID Nord"}
+        << QStringList{"send A", "log Song \"A\": delivered",
+                       "log Song \"ID Nord\": skipped by rule 2"}
+        << "Skipped: Skipped by rule 2 [ID Nord]";
+    QTest::newRow("the replacement once, until a title that matches no rule")
+        << 0 << 0 << jingles << "Radio Nord"
+        << QStringList{"title A", "ok", "title Jingle", "ok", "title ID 2", "title B"}
+        << QStringList{"send A",
+                       "log Song \"A\": delivered",
+                       "log Song \"Jingle\": replaced by rule 1",
+                       "send Radio Nord",
+                       "log Song \"Radio Nord\": delivered",
+                       "send B"}
+        << "Sending: Sending [B]";
+    QTest::newRow("the replacement delivered")
+        << 0 << 0 << jingles << "Radio Nord" << QStringList{"title id 7", "ok"}
+        << QStringList{"log Song \"id 7\": replaced by rule 2", "send Radio Nord",
+                       "log Song \"Radio Nord\": delivered"}
+        << "Skipped: Replaced by rule 2 [Radio Nord]";
+    QTest::newRow("a Test goes through the rules")
+        << 0 << 0 << jingles << QString() << QStringList{"force Jingle"}
+        << QStringList{"log Song \"Jingle\": skipped by rule 1"}
+        << "Skipped: Skipped by rule 1 [Jingle]";
+    QTest::newRow("a pattern that does not parse sends nothing")
+        << 0 << 0 << QStringList{"*ok*", "/(/"} << QString() << QStringList{"title A"}
+        << QStringList{} << "Error: Rule 2: missing closing parenthesis at position 2 [A]";
+    // B came before A's time: A still goes out at its own, the listener heard it.
+    QTest::newRow("each title at its delay, in order")
+        << 10 << 0 << QStringList{} << QString()
+        << QStringList{"at 0",     "title A", "at 4000", "title B",  "at 9999", "due",
+                       "at 10000", "due",     "ok",      "at 14000", "due"}
+        << QStringList{"due 10000", "due 1", "send A", "due 4000", "log Song \"A\": delivered",
+                       "send B"}
+        << "Sending: Sending [B]";
+    QTest::newRow("waiting for its delay")
+        << 12 << 0 << QStringList{} << QString() << QStringList{"at 1000", "title A"}
+        << QStringList{"due 12000"} << "Waiting: Waiting until 00:00:13 [A]";
+    QTest::newRow("skipped at once, not at its delay")
+        << 12 << 0 << jingles << QString() << QStringList{"title Jingle"}
+        << QStringList{"log Song \"Jingle\": skipped by rule 1"}
+        << "Skipped: Skipped by rule 1 [Jingle]";
+    // B and C came within A's interval: C goes at its end, B never.
+    QTest::newRow("within the interval, the newest at its end")
+        << 0 << 30 << QStringList{} << QString()
+        << QStringList{"at 0",    "title A", "ok",       "at 5000", "title B",
+                       "at 8000", "title C", "at 30000", "due",     "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered", "due 25000", "send C",
+                       "log Song \"C\": delivered"}
+        << "Delivered: Delivered [C]";
+    QTest::newRow("waiting for the interval")
+        << 0 << 30 << QStringList{} << QString()
+        << QStringList{"at 0", "title A", "ok", "at 5000", "title B"}
+        << QStringList{"send A", "log Song \"A\": delivered", "due 25000"}
+        << "Waiting: Waiting until 00:00:30 [B]";
+    QTest::newRow("back to the song the destination holds: nothing waits")
+        << 0 << 30 << QStringList{} << QString()
+        << QStringList{"at 0", "title A", "ok", "at 5000", "title B", "title A"}
+        << QStringList{"send A", "log Song \"A\": delivered", "due 25000", "due -1"}
+        << "Delivered: Delivered [A]";
+    // The retry's wait is up after 10 s, the interval's after 30 s.
+    QTest::newRow("a retry keeps the interval too")
+        << 0 << 30 << QStringList{} << QString()
+        << QStringList{"at 0", "title A", "retry refused", "at 10000", "wake", "at 30000", "due"}
+        << QStringList{"send A", "log Song \"A\": refused, next try in 10 s", "wake 10000",
+                       "due 20000", "send A #1"}
+        << "Failing: refused, retry 1 under way [A]";
+    QTest::newRow("delay, then the interval")
+        << 10 << 30 << QStringList{} << QString()
+        << QStringList{"at 0", "title A",  "at 5000", "title B",  "at 10000", "due",
+                       "ok",   "at 15000", "due",     "at 40000", "due"}
+        << QStringList{"due 10000", "send A", "due 5000", "log Song \"A\": delivered",
+                       "due 25000", "send B"}
+        << "Sending: Sending [B]";
+}
+
+void DestinationStateTest::rules() {
+    QFETCH(int, delay);
+    QFETCH(int, interval);
+    QFETCH(QStringList, patterns);
+    QFETCH(QString, replacement);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, outputs);
+    QFETCH(QString, result);
+    DestinationState state(Schedule);
+    state.setRules(::rules(delay, interval, patterns, replacement));
     QCOMPARE(run(state, steps), outputs);
     QCOMPARE(shown(state.result()), result);
 }
@@ -388,6 +517,9 @@ private:
             case Out::Kind::Result:
                 lastResult = out->result;
                 break;
+            case Out::Kind::Due:
+                check(false, "a wait for a time without rules");
+                break;
             }
         }
         check(lastResult == state.result(), "the last result told is not the one kept");
@@ -402,6 +534,147 @@ private:
             check(state.result().state != State::Delivered && state.result().state != State::Idle,
                   "the result shows no request under way");
         }
+    }
+};
+
+// One destination with rules and a clock: titles (some of them jingles) come at random times, the
+// peer answers late or never, timers fire when their time has come. After each step: nothing
+// went out before its time, no two requests came within the interval, no title that matches a
+// skip rule went out.
+class RulesWorld {
+public:
+    RulesWorld(qint64 delayMs, qint64 intervalMs, bool replace)
+        : delayMs(delayMs), intervalMs(intervalMs), replace(replace) {
+        state.setRules(rules(int(delayMs / 1000), int(intervalMs / 1000), Jingles,
+                             replace ? Replacement : QString()));
+        drain();
+    }
+
+    static inline const QStringList Jingles = {QStringLiteral("*jingle*"),
+                                               QStringLiteral("/^id\\b/")};
+    static inline const QString Replacement = QStringLiteral("Radio Nord");
+
+    DestinationState state{Schedule};
+    const qint64 delayMs;
+    const qint64 intervalMs;
+    const bool replace;
+    SkipRules skip = *SkipRules::parse(Jingles);
+
+    qint64 now = 0;
+    std::optional<qint64> wakeAt;
+    std::optional<qint64> dueAt;
+    std::optional<QString> outstanding;
+    std::optional<qint64> lastRequestAt;
+    std::optional<QString> shows;
+    // What should reach the peer in the end: the newest title that matches no rule, or the
+    // replacement when a matching one came after it.
+    std::optional<QString> expected;
+    bool stopped = false;
+    bool refused = false; // the expected title's request was refused for its setup
+    bool replacing = false;
+    // Each title that may go out, and from when on.
+    QList<std::pair<QString, qint64>> allowed;
+
+    QString broken;
+    QStringList steps;
+
+    void title(const QString& text, bool force) {
+        steps << QStringLiteral("%1 %2 \"%3\"").arg(now).arg(force ? "Test" : "title", text);
+        const bool matches = skip.match(text) > 0;
+        if (!matches || replace) {
+            const QString goes = matches ? Replacement : text;
+            allowed.append({goes, now + delayMs});
+            // A title that matches no rule goes on, and so does the first replacement of a run
+            // of matching ones (or a Test's); the others add nothing.
+            if (!matches || !replacing || force)
+                refused = false;
+            replacing = matches;
+            expected = goes;
+            stopped = false;
+        }
+        state.title(text, force);
+        drain();
+    }
+    void reply(Outcome::Kind kind) {
+        static const char* const names[] = {"delivered", "retry", "fail"};
+        steps << QStringLiteral("%1 reply: %2").arg(now).arg(names[int(kind)]);
+        if (kind == Outcome::Kind::Delivered)
+            shows = outstanding;
+        if (kind == Outcome::Kind::Fail && outstanding == expected)
+            refused = true;
+        outstanding.reset();
+        state.replied({kind, QStringLiteral("how")});
+        drain();
+    }
+    void stop() {
+        steps << QStringLiteral("%1 stop").arg(now);
+        stopped = true;
+        replacing = false;
+        state.stop();
+        drain();
+    }
+    // Time passes; the timers whose time has come fire, the earlier first.
+    void advance(qint64 ms) {
+        now += ms;
+        state.setNow(now);
+        for (;;) {
+            const bool wake = wakeAt && *wakeAt <= now;
+            const bool due = dueAt && *dueAt <= now;
+            if (!wake && !due)
+                break;
+            if (wake && (!due || *wakeAt <= *dueAt)) {
+                steps << QStringLiteral("%1 wake-up").arg(now);
+                wakeAt.reset();
+                state.wake();
+            } else {
+                steps << QStringLiteral("%1 due").arg(now);
+                dueAt.reset();
+                state.due();
+            }
+            drain();
+        }
+    }
+    std::optional<qint64> nextTimer() const {
+        if (wakeAt && dueAt)
+            return std::min(*wakeAt, *dueAt);
+        return wakeAt ? wakeAt : dueAt;
+    }
+
+    void check(bool ok, const char* rule) {
+        if (!ok && broken.isEmpty())
+            broken = QStringLiteral("after step %1: %2").arg(steps.size()).arg(QLatin1String(rule));
+    }
+
+private:
+    void drain() {
+        while (const std::optional<Out> out = state.next()) {
+            switch (out->kind) {
+            case Out::Kind::Send: {
+                check(!outstanding, "two requests under way");
+                check(skip.match(out->text) == 0, "a title that matches a skip rule went out");
+                const bool onTime =
+                    std::any_of(allowed.cbegin(), allowed.cend(), [&](const auto& entry) {
+                        return entry.first == out->text && entry.second <= now;
+                    });
+                check(onTime, "a title went out before its time");
+                check(!lastRequestAt || now - *lastRequestAt >= intervalMs,
+                      "two requests within the interval");
+                lastRequestAt = now;
+                outstanding = out->text;
+                break;
+            }
+            case Out::Kind::Wake:
+                wakeAt = out->number < 0 ? std::nullopt : std::optional<qint64>(now + out->number);
+                break;
+            case Out::Kind::Due:
+                dueAt = out->number < 0 ? std::nullopt : std::optional<qint64>(now + out->number);
+                break;
+            case Out::Kind::Log:
+            case Out::Kind::Result:
+                break;
+            }
+        }
+        check(!(wakeAt && outstanding), "a wake-up armed while a request is under way");
     }
 };
 
@@ -474,6 +747,70 @@ void DestinationStateTest::randomOrdersOfEvents() {
         if (!world.broken.isEmpty()) {
             qInfo("seed %u broke %s after these steps:\n  %s", seed, qPrintable(world.broken),
                   qPrintable(world.steps.join(QStringLiteral("\n  "))));
+            QFAIL("a rule was broken (see the steps above)");
+        }
+    }
+}
+
+// Random runs with a delay, an interval and skip rules, in real orders of time. At the end the
+// peer comes up and the clock runs on: unless the last word was a stop or the expected title was
+// refused for its setup, the peer shows the newest title that matches no rule, or the replacement
+// of a newer one that matches.
+void DestinationStateTest::randomRunsWithRules() {
+    const int runs = 5000;
+    const QStringList titles = {"A", "B", "Summer Jingle", "ID Nord"};
+    const qint64 delays[] = {0, 3000, 12000};
+    const qint64 intervals[] = {0, 5000, 30000};
+    const qint64 gaps[] = {0, 500, 2000, 6000, 15000, 40000};
+    std::random_device seeds;
+    const unsigned firstSeed = qEnvironmentVariableIsSet("VELUMAR_SEED")
+                                   ? unsigned(qEnvironmentVariableIntValue("VELUMAR_SEED"))
+                                   : seeds();
+    qInfo("first seed %u (VELUMAR_SEED=%u repeats this run)", firstSeed, firstSeed);
+    for (int run = 0; run < runs; ++run) {
+        const unsigned seed = firstSeed + unsigned(run);
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        RulesWorld world(delays[pick(3)], intervals[pick(3)], pick(2) == 1);
+        const int steps = 5 + pick(40);
+        for (int i = 0; i < steps && world.broken.isEmpty(); ++i) {
+            switch (pick(8)) {
+            case 0:
+            case 1:
+                world.title(titles.at(pick(4)), pick(6) == 0);
+                break;
+            case 2:
+            case 3:
+                if (world.outstanding)
+                    world.reply(Outcome::Kind(pick(3)));
+                break;
+            case 4:
+            case 5:
+            case 6:
+                world.advance(gaps[pick(6)]);
+                break;
+            case 7:
+                if (pick(4) == 0)
+                    world.stop();
+                break;
+            }
+        }
+        // The peer comes up for good, and the clock runs until nothing waits.
+        for (int i = 0; i < 200 && world.broken.isEmpty(); ++i) {
+            if (world.outstanding)
+                world.reply(Outcome::Kind::Delivered);
+            else if (const std::optional<qint64> at = world.nextTimer())
+                world.advance(*at - world.now);
+            else
+                break;
+        }
+        world.check(!world.outstanding && !world.nextTimer(), "still busy after the peer came up");
+        if (!world.stopped && !world.refused && world.expected)
+            world.check(world.shows == world.expected, "the newest due title did not go out");
+        if (!world.broken.isEmpty()) {
+            qInfo("seed %u (delay %lld ms, interval %lld ms, %s) broke %s after these steps:\n  %s",
+                  seed, world.delayMs, world.intervalMs, world.replace ? "replace" : "keep last",
+                  qPrintable(world.broken), qPrintable(world.steps.join(QStringLiteral("\n  "))));
             QFAIL("a rule was broken (see the steps above)");
         }
     }

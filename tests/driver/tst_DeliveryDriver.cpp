@@ -56,6 +56,7 @@ private slots:
     void fieldChecksGoToTheShell_data();
     void fieldChecksGoToTheShell();
     void closedSendsNothingMore();
+    void eachDestinationGetsItsTitle();
 };
 
 void DeliveryDriverTest::startRunsAndSendsEachChange() {
@@ -147,6 +148,54 @@ void DeliveryDriverTest::closedSendsNothingMore() {
                    {receiver.hostText(), receiver.portText(), song});
     QCOMPARE(shell.memos.size(), memos);
     QCOMPARE(receiver.requests().size(), 1);
+}
+
+// The song file's "&": the receiver and its copy get "e", as their query string goes out unescaped;
+// a URL template gets the song's own title, escaped. A change of the "&" alone is no new song.
+void DeliveryDriverTest::eachDestinationGetsItsTitle() {
+    QTemporaryDir dir;
+    const QString song = dir.filePath(QStringLiteral("CurrentSong.txt"));
+    TestFiles::writeFile(song, "Tom & Jerry\r\n");
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    FakeReceiver copy;
+    copy.answer(OkReply);
+    FakeReceiver website;
+    website.answer(OkReply);
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    QObject::connect(driver.notifier(), &TFileNotification::OnChanged, &driver,
+                     [&driver] { driver.fileChanged(); });
+    Destination web;
+    web.id = web.name = QStringLiteral("web");
+    web.kind = DestinationKind::HttpTemplate;
+    web.url = QStringLiteral("http://127.0.0.1:%1/np?t={title}").arg(website.port());
+    Destination other;
+    other.id = other.name = QStringLiteral("copy");
+    other.kind = DestinationKind::EventReceiver;
+    other.host = copy.hostText();
+    other.port = copy.portText();
+    driver.destinations().setDestinations({web, other});
+
+    driver.command(DeliveryCore::Command::StartStop, DeliveryCore::Origin::User,
+                   {receiver.hostText(), receiver.portText(), song});
+    QCOMPARE(titles(receiver), QStringList{QStringLiteral("Tom e Jerry")});
+    QTRY_COMPARE(titles(copy), QStringList{QStringLiteral("Tom e Jerry")});
+    QTRY_COMPARE(website.requests().size(), 1);
+    QVERIFY2(website.requests().at(0).startsWith("GET /np?t=Tom%20%26%20Jerry HTTP/1.1\r\n"),
+             website.requests().at(0).constData());
+
+    TestFiles::writeFile(song, "Tom e Jerry\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(shell.statuses.constLast().skipped, true, 10000);
+    TestFiles::writeFile(song, "Next\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(titles(receiver),
+                              QStringList({QStringLiteral("Tom e Jerry"), QStringLiteral("Next")}),
+                              10000);
+    QTRY_COMPARE(website.requests().size(), 2);
+    QVERIFY2(website.requests().at(1).startsWith("GET /np?t=Next "),
+             website.requests().at(1).constData());
+    QTRY_COMPARE(titles(copy),
+                 QStringList({QStringLiteral("Tom e Jerry"), QStringLiteral("Next")}));
 }
 
 QTEST_GUILESS_MAIN(DeliveryDriverTest)

@@ -342,6 +342,7 @@ private slots:
     void sameTitleIsNoNewsWhileRunning();
     void outputsCarryTheFieldsOfTheirCommand();
     void otherDestinationsDoNotWaitForTheReceiver();
+    void destinationsGetBothTextsOfARead();
     void randomOrdersOfEvents_data();
     void randomOrdersOfEvents();
 };
@@ -564,7 +565,8 @@ void DeliveryCoreTest::outputsCarryTheFieldsOfTheirCommand() {
         for (std::optional<Out> out = core.next(); out; out = core.next())
             if (out->kind == kind)
                 return *out;
-        return Out{Out::Kind::Log, QStringLiteral("no such output"), 0, false, false, {}};
+        return Out{
+            Out::Kind::Log, QStringLiteral("no such output"), 0, false, false, QString(), {}};
     };
     const auto isStarted = [&started](const Out& out) {
         return out.fields.host == started.host && out.fields.port == started.port &&
@@ -595,6 +597,50 @@ void DeliveryCoreTest::outputsCarryTheFieldsOfTheirCommand() {
     const Out send = nextOf(Out::Kind::Send);
     QCOMPARE(send.text, QStringLiteral("Song B"));
     QVERIFY(isStarted(send));
+}
+
+// The receiver's title decides what is news; the other destinations get the song's own text too.
+// "Tom & Jerry" made "Tom e Jerry" by hand is the same song: it goes nowhere again.
+void DeliveryCoreTest::destinationsGetBothTextsOfARead() {
+    Core core;
+    const Core::Fields fields = World::fields();
+    using Kind = Core::ReadOutcome::Kind;
+    const HttpResult ok{QStringLiteral("OK"), HttpFailure::None, true, 200};
+    QList<std::pair<QString, QString>> shared;
+    int sends = 0;
+    const auto drain = [&] {
+        while (const std::optional<Out> out = core.next()) {
+            if (out->kind == Out::Kind::ToDestinations)
+                shared.append({out->text, out->ownText});
+            if (out->kind == Out::Kind::Send)
+                ++sends;
+        }
+    };
+    core.command(Command::StartStop, Origin::User, fields);
+    drain();
+    core.readDone(
+        {Kind::Read, QStringLiteral("Tom e Jerry"), fields.path, QStringLiteral("Tom & Jerry")});
+    drain();
+    core.replied(ok);
+    drain();
+    core.watchStarted(QString());
+    drain();
+    QVERIFY(core.running());
+    QCOMPARE(shared, (QList<std::pair<QString, QString>>{{"Tom e Jerry", "Tom & Jerry"}}));
+
+    core.fileChanged();
+    drain();
+    core.readDone(
+        {Kind::Read, QStringLiteral("Tom e Jerry"), fields.path, QStringLiteral("Tom e Jerry")});
+    drain();
+    core.fileChanged();
+    drain();
+    core.readDone(
+        {Kind::Read, QStringLiteral("Rock e Roll"), fields.path, QStringLiteral("Rock & Roll")});
+    drain();
+    QCOMPARE(shared, (QList<std::pair<QString, QString>>{{"Tom e Jerry", "Tom & Jerry"},
+                                                         {"Rock e Roll", "Rock & Roll"}}));
+    QCOMPARE(sends, 2);
 }
 
 void DeliveryCoreTest::sameTitleIsNoNewsWhileRunning() {
