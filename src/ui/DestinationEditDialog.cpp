@@ -1,17 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DestinationEditDialog.h"
 
-// The parsers of skip patterns and of templates come with the destinations that use them; until a
-// build has them, the dialog takes those fields as they are and the destination refuses them.
-// TODO(integrator): drop these guards once SkipRules and BodyTemplate are merged.
-#if __has_include("destinations/SkipRules.h")
-#include "destinations/SkipRules.h"
-#define VELUMAR_HAVE_SKIP_RULES 1
-#endif
-#if __has_include("destinations/BodyTemplate.h")
 #include "destinations/BodyTemplate.h"
-#define VELUMAR_HAVE_BODY_TEMPLATE 1
-#endif
+#include "destinations/SkipRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -309,10 +300,8 @@ void DestinationEditDialog::showRowsOfKind() {
     FForm->setRowVisible(FReplacement,
                          SkipAction(FSkipAction->currentData().toInt()) == SkipAction::Replace);
 
-#ifdef VELUMAR_HAVE_BODY_TEMPLATE
     FBodyTemplate->setPlaceholderText(
         defaultBodyTemplate(BodyFormat(FBodyFormat->currentData().toInt())));
-#endif
     if (kind == K::HttpTemplate)
         FUrl->setPlaceholderText(
             QStringLiteral("https://example.org/nowplaying?artist={artist}&song={song}"));
@@ -392,10 +381,8 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
         if (!d.url.contains(u"{title}") && !d.url.contains(u"{song}") &&
             !d.url.contains(u"{artist}"))
             return {tr("The address needs {title}, {artist} or {song} where the song goes."), FUrl};
-#ifdef VELUMAR_HAVE_BODY_TEMPLATE
         if (const auto problem = templateProblem(d.url, TemplateUse::Url))
             return {tr("Address: %1").arg(problem->message), FUrl, int(problem->position)};
-#endif
         break;
     case K::Icecast:
     case K::Shoutcast1:
@@ -416,7 +403,6 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
             return {tr("Enter the web hook's address, beginning with http:// or https://, with a "
                        "host."),
                     FUrl};
-#ifdef VELUMAR_HAVE_BODY_TEMPLATE
         if (const auto problem = templateProblem(d.bodyTemplate, TemplateUse::Body))
             return {tr("Body template: %1").arg(problem->message), FBodyTemplate,
                     int(problem->position)};
@@ -425,7 +411,6 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
                 return {tr("Header line %1: %2").arg(i + 1).arg(problem->message), FHeaderLines,
                         lineStart(*FHeaderLines, int(i)) + int(problem->position)};
         }
-#endif
         break;
     }
     case K::NowPlayingFile:
@@ -433,14 +418,12 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
             return {tr("Enter the file the songs are written to."), FFile};
         break;
     }
-#ifdef VELUMAR_HAVE_SKIP_RULES
     for (qsizetype i = 0; i < d.skipPatterns.size(); ++i) {
         if (const auto fault = SkipRules::check(d.skipPatterns[i], int(i) + 1))
             return {tr("Skip rules: %1").arg(fault->text()), FSkipRules,
                     // A fault of the whole pattern (an empty one) is at its start.
                     lineStart(*FSkipRules, int(i)) + qMax(0, fault->position)};
     }
-#endif
     // A matching title would go out as an empty one.
     if (!d.skipPatterns.isEmpty() && d.skipAction == SkipAction::Replace && d.replacement.isEmpty())
         return {tr("Enter the text that goes out instead of a title that matches a skip rule."),

@@ -361,7 +361,6 @@ void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("position"); // the cursor's place in the field; -1: the field alone
     QTest::addColumn<QString>("said");
-    QTest::addColumn<QString>("parser"); // the parser the case needs: "rules", "templates"
 
     Destination hook;
     hook.name = QStringLiteral("Chat");
@@ -374,45 +373,36 @@ void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong_data() {
 
     Destination d = hook;
     d.url = QStringLiteral("ftp://chat.example.org/hook");
-    QTest::newRow("web hook not to a web address") << d << "EditUrl" << -1 << "http://"
-                                                   << "";
+    QTest::newRow("web hook not to a web address") << d << "EditUrl" << -1 << "http://";
     d = page;
     d.filePath.clear();
-    QTest::newRow("now-playing file without path") << d << "EditFile" << -1 << "file"
-                                                   << "";
+    QTest::newRow("now-playing file without path") << d << "EditFile" << -1 << "file";
     d = page;
     d.skipPatterns = {QStringLiteral("*jingle*")};
     d.skipAction = SkipAction::Replace;
-    QTest::newRow("replaced by nothing") << d << "EditReplacement" << -1 << "instead"
-                                         << "";
+    QTest::newRow("replaced by nothing") << d << "EditReplacement" << -1 << "instead";
 
     // Line 2's "(" is never closed: the fault is at the end of the expression, in that line.
     d = hook;
     d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("/ID (\\d+/")};
-    QTest::newRow("pattern") << d << "EditSkipRules" << 9 + 8 << "Rule 2"
-                             << "rules";
+    QTest::newRow("pattern") << d << "EditSkipRules" << 9 + 8 << "Rule 2";
     // An empty expression is wrong as a whole: the cursor goes to its line's start.
     d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("//")};
-    QTest::newRow("empty expression") << d << "EditSkipRules" << 9 << "Rule 2"
-                                      << "rules";
+    QTest::newRow("empty expression") << d << "EditSkipRules" << 9 << "Rule 2";
     d = hook;
     d.bodyTemplate = QStringLiteral("{\"text\": \"{titel}\"}");
-    QTest::newRow("body") << d << "EditBodyTemplate" << 10 << "{titel}"
-                          << "templates";
+    QTest::newRow("body") << d << "EditBodyTemplate" << 10 << "{titel}";
     d = hook;
     d.headerLines = {QStringLiteral("Authorization: Bearer {password}"),
                      QStringLiteral("X-Song: {sogn}")};
-    QTest::newRow("second header line") << d << "EditHeaderLines" << 33 + 8 << "Header line 2"
-                                        << "templates";
+    QTest::newRow("second header line") << d << "EditHeaderLines" << 33 + 8 << "Header line 2";
     d = hook;
     d.headerLines = {QStringLiteral("Host: example.org")};
-    QTest::newRow("header the request sets") << d << "EditHeaderLines" << 0 << "Host"
-                                             << "templates";
+    QTest::newRow("header the request sets") << d << "EditHeaderLines" << 0 << "Host";
     d = hook;
     d.kind = DestinationKind::HttpTemplate;
     d.url = QStringLiteral("http://example.org/?t={title}&a={artst}");
-    QTest::newRow("GET address") << d << "EditUrl" << 32 << "{artst}"
-                                 << "templates";
+    QTest::newRow("GET address") << d << "EditUrl" << 32 << "{artst}";
 }
 
 // What cannot be sent is refused with the field, and for a pattern or a template with the place of
@@ -422,15 +412,6 @@ void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong() {
     QFETCH(QString, field);
     QFETCH(int, position);
     QFETCH(QString, said);
-    QFETCH(QString, parser);
-#if !__has_include("destinations/SkipRules.h")
-    if (parser == u"rules")
-        QSKIP("this build has no skip rules' parser");
-#endif
-#if !__has_include("destinations/BodyTemplate.h")
-    if (parser == u"templates")
-        QSKIP("this build has no templates' parser");
-#endif
     DestinationEditDialog dialog(destination);
     const DestinationEditDialog::Problem problem = dialog.check();
     QVERIFY2(problem.text.contains(said), qPrintable(problem.text));
@@ -589,7 +570,6 @@ void DestinationsTest::newDestinationFromTheKeyboard() {
                 typeText(text);
         }
         if (!badRules.isEmpty()) {
-#if __has_include("destinations/SkipRules.h")
             auto* rules = edit->findChild<QPlainTextEdit*>(QStringLiteral("EditSkipRules"));
             const QString good = rules->toPlainText();
             rules->clear();
@@ -610,7 +590,6 @@ void DestinationsTest::newDestinationFromTheKeyboard() {
             QCOMPARE(rules->textCursor().blockNumber(), badRules.count(u'\n'));
             QTest::keyClick(rules, Qt::Key_A, Qt::ControlModifier);
             typeText(good);
-#endif
         }
         // Enter in a field of one line saves.
         QVERIFY(tabTo(QStringLiteral("SpinDelay")));
