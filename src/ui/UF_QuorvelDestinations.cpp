@@ -46,11 +46,14 @@ PasswordChanges TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
 }
 
 void TFormQuorvel::ShowDestinationsSummary(int SwitchedOn, int Failing) {
-    // "OK" only once each destination that is on has delivered the title it was given last.
+    // "OK" only once each destination that is on has delivered the title it was given last, or
+    // held it back by one of its skip rules.
+    using State = DestinationResult::State;
     bool allDelivered = true;
-    for (const Destination& d : FDestinations.destinations())
-        allDelivered &=
-            !d.enabled || FDestinations.result(d.id).state == DestinationResult::State::Delivered;
+    for (const Destination& d : FDestinations.destinations()) {
+        const State state = FDestinations.result(d.id).state;
+        allDelivered &= !d.enabled || state == State::Delivered || state == State::Skipped;
+    }
     const QString speech = FDestinationsSummary->setCounts(SwitchedOn, Failing, allDelivered);
     if (!speech.isEmpty())
         ui->StatusBar1->speak(speech);
