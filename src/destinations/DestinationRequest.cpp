@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -162,14 +163,19 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
     return request;
 }
 
-DestinationRequest nowPlayingFile(const Destination& destination, const NowPlaying& songs) {
+// The file's bytes, to replace it whole.
+DestinationRequest fileRequest(const Destination& destination, QByteArray bytes) {
     if (destination.filePath.trimmed().isEmpty())
         return invalid(QStringLiteral("No file is named"));
     DestinationRequest request;
     request.kind = DestinationRequest::Kind::File;
     request.filePath = destination.filePath;
-    request.bytes = songs.json(destination.separator);
+    request.bytes = std::move(bytes);
     return request;
+}
+
+DestinationRequest nowPlayingFile(const Destination& destination, const NowPlaying& songs) {
+    return fileRequest(destination, songs.json(destination.separator));
 }
 
 // Icecast 2's metadata update, as its administration documentation gives it
@@ -225,14 +231,9 @@ DestinationRequest eventReceiver(const Destination& destination, const QString& 
 }
 
 DestinationRequest textFile(const Destination& destination, const QString& title) {
-    if (destination.filePath.trimmed().isEmpty())
-        return invalid(QStringLiteral("No file is named"));
-    DestinationRequest request;
-    request.kind = DestinationRequest::Kind::File;
-    request.filePath = destination.filePath;
-    request.bytes = destination.charset == DestinationCharset::Utf8 ? title.toUtf8()
-                                                                    : SongText::encodeAnsi(title);
-    return request;
+    return fileRequest(destination, destination.charset == DestinationCharset::Utf8
+                                        ? title.toUtf8()
+                                        : SongText::encodeAnsi(title));
 }
 
 } // namespace
