@@ -91,6 +91,9 @@ struct DestinationResult {
     QString text;
     QString title; // the title it concerns
 
+    // In trouble: its last request failed, to be tried again or not.
+    bool failing() const { return state == State::Failing || state == State::Error; }
+
     bool operator==(const DestinationResult&) const = default;
 };
 

@@ -124,9 +124,7 @@ int DestinationHub::switchedOn() const {
 int DestinationHub::failing() const {
     int count = 0;
     for (const Destination& destination : std::as_const(d->destinations)) {
-        const DestinationResult::State state = d->results.value(destination.id).state;
-        if (destination.enabled && (state == DestinationResult::State::Failing ||
-                                    state == DestinationResult::State::Error))
+        if (destination.enabled && d->results.value(destination.id).failing())
             ++count;
     }
     return count;

@@ -68,7 +68,7 @@ void DestinationState::title(const QString& text, bool force) {
             emitOut(Output::Kind::Log,
                     QStringLiteral("Song %1: skipped by rule %2").arg(quoted(text)).arg(rule));
             // A destination in trouble stays shown so; a Test hears what came of it.
-            if (force || (m_result.state != State::Failing && m_result.state != State::Error))
+            if (force || !m_result.failing())
                 setResult(State::Skipped, QStringLiteral("Skipped by rule %1").arg(rule), text);
         }
         process();
@@ -244,7 +244,7 @@ void DestinationState::process() {
     using State = DestinationResult::State;
     // Nothing else under way: the result says when the next title goes.
     if (std::exchange(m_delayedChanged, false) && !m_delayed.empty() && !m_underWay && !m_waiting &&
-        m_result.state != State::Failing && m_result.state != State::Error)
+        !m_result.failing())
         setResult(State::Waiting,
                   QStringLiteral("Waiting until ") + timeOfDay(m_delayed.front().at),
                   m_delayed.front().text);
@@ -301,7 +301,7 @@ void DestinationState::send(const QString& title, bool forced, int retry) {
             setResult(State::Failing,
                       m_failure + QStringLiteral(", next try in ") + inSeconds(int(*end - m_now)),
                       title);
-        else if (m_result.state != State::Failing && m_result.state != State::Error)
+        else if (!m_result.failing())
             setResult(State::Waiting, QStringLiteral("Waiting until ") + timeOfDay(*end), title);
         return;
     }
@@ -309,7 +309,7 @@ void DestinationState::send(const QString& title, bool forced, int retry) {
     m_underWay = UnderWay{title, forced, retry};
     emitOut(Output::Kind::Send, title, retry);
     // A destination in trouble stays shown in trouble until a request ends well.
-    if (m_result.state == State::Failing || m_result.state == State::Error) {
+    if (m_result.failing()) {
         setResult(m_result.state,
                   retry > 0 ? QStringLiteral("%1, retry %2 under way").arg(m_failure).arg(retry)
                             : m_failure + QStringLiteral(", sending again"),

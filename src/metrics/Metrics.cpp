@@ -142,9 +142,10 @@ void Metrics::setDestinations(const QList<::Destination>& destinations) {
 }
 
 void Metrics::destinationState(const QString& id, DestinationResult::State state) {
-    using State = DestinationResult::State;
+    DestinationResult result;
+    result.state = state;
     Figures* figures = find(id);
-    if (figures && update(figures->failing, state == State::Failing || state == State::Error))
+    if (figures && update(figures->failing, result.failing()))
         emit changed();
 }
 
