@@ -87,6 +87,7 @@ void DestinationHub::setDestinations(const QList<Destination>& destinations) {
     else
         d->post([destinations](DestinationWorker& w) { w.setDestinations(destinations); });
     updateSummary();
+    emit destinationsChanged(destinations);
 }
 
 QList<Destination> DestinationHub::destinations() const {

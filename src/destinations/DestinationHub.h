@@ -70,6 +70,8 @@ signals:
     // A request of the destination's ended: Delivered, Failing (tried again) or Error (not tried
     // again). For the figures of monitoring.
     void requestEnded(const QString& id, DestinationResult::State outcome);
+    // setDestinations() took a new list, from whichever caller: the settings, a reload, the dialog.
+    void destinationsChanged(const QList<Destination>& destinations);
 
 private:
     class Private;

@@ -38,9 +38,10 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
             [this](const QString& line) { m_shell.logged(line); });
     connect(&m_keychain, &KeychainPasswords::logLine, this,
             [this](const QString& line) { log(line); });
+    connect(&m_destinations, &DestinationHub::destinationsChanged, &m_metrics,
+            &Metrics::setDestinations);
     connect(&m_destinations, &DestinationHub::resultChanged, &m_metrics,
             [this](const QString& id, const DestinationResult& result) {
-                m_metrics.setDestinations(m_destinations.destinations());
                 m_metrics.destinationState(id, result.state);
             });
     connect(&m_destinations, &DestinationHub::requestEnded, &m_metrics,
@@ -87,8 +88,6 @@ void DeliveryDriver::countState() {
     m_metrics.setRunning(m_core.running() || m_core.retrying() == DeliveryCore::Retry::AutoStart,
                          nowMs());
     m_metrics.setRetryWaiting(m_core.retrying() == DeliveryCore::Retry::Song ? 1 : 0);
-    // The window's dialog sets the list without the driver: it is taken at the next event.
-    m_metrics.setDestinations(m_destinations.destinations());
 }
 
 // ---- inputs ----
@@ -179,7 +178,6 @@ std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config
         }
     }
     m_destinations.setDestinations(loaded);
-    m_metrics.setDestinations(m_destinations.destinations());
     m_keychain.fetch(config.FileName(), loaded);
     if (const qsizetype count = m_destinations.destinations().size(); count > 0)
         log(QStringLiteral("Destinations loaded: %1, %2 on")
