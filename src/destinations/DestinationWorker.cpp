@@ -60,6 +60,14 @@ bool sameSettings(Destination a, const Destination& b) {
 
 const QString WaitingForPassword = QStringLiteral("Waiting for its password");
 
+// A wake-up the state machine asked for: in `ms` milliseconds, or none when `ms` is negative.
+void arm(ClockTimer& timer, int ms) {
+    if (ms < 0)
+        timer.stop();
+    else
+        timer.start(ms);
+}
+
 } // namespace
 
 struct DestinationWorker::Entry {
@@ -101,20 +109,8 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
         if (added) {
             slot = std::make_unique<Entry>(m_schedule, *m_clock);
             const QString id = destination.id;
-            connect(slot->wake.get(), &ClockTimer::timeout, this, [this, id] {
-                if (const auto it = m_entries.find(id); it != m_entries.end()) {
-                    tick(*it->second);
-                    it->second->state.wake();
-                    drive(*it->second);
-                }
-            });
-            connect(slot->due.get(), &ClockTimer::timeout, this, [this, id] {
-                if (const auto it = m_entries.find(id); it != m_entries.end()) {
-                    tick(*it->second);
-                    it->second->state.due();
-                    drive(*it->second);
-                }
-            });
+            onTimeout(*slot->wake, id, &DestinationState::wake);
+            onTimeout(*slot->due, id, &DestinationState::due);
             connect(&slot->fileDeadline, &QTimer::timeout, this, [this, id] {
                 if (const auto it = m_entries.find(id); it != m_entries.end())
                     reply(id, it->second->serial,
@@ -218,6 +214,17 @@ void DestinationWorker::holdForPassword(Entry& entry, const QString& title) {
     drive(entry);
 }
 
+void DestinationWorker::onTimeout(ClockTimer& timer, const QString& id,
+                                  void (DestinationState::*input)()) {
+    connect(&timer, &ClockTimer::timeout, this, [this, id, input] {
+        if (const auto it = m_entries.find(id); it != m_entries.end()) {
+            tick(*it->second);
+            (it->second->state.*input)();
+            drive(*it->second);
+        }
+    });
+}
+
 void DestinationWorker::tick(Entry& entry) {
     entry.state.setNow(m_clock->now(), m_clock->wallTime());
 }
@@ -243,16 +250,10 @@ void DestinationWorker::drive(Entry& entry) {
                          withoutSecrets(output->text, secrets));
             break;
         case Kind::Wake:
-            if (output->number < 0)
-                entry.wake->stop();
-            else
-                entry.wake->start(output->number);
+            arm(*entry.wake, output->number);
             break;
         case Kind::Due:
-            if (output->number < 0)
-                entry.due->stop();
-            else
-                entry.due->start(output->number);
+            arm(*entry.due, output->number);
             break;
         }
     }

@@ -60,6 +60,8 @@ private:
         QString own;
     };
     static const QString& titleFor(const Entry& entry, const Titles& titles);
+    // The entry's timer gives its state machine `input` when it fires, at the clock's time then.
+    void onTimeout(ClockTimer& timer, const QString& id, void (DestinationState::*input)());
     // Before each input of a destination's state: the time it happens at.
     void tick(Entry& entry);
     void drive(Entry& entry);
