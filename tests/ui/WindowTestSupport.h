@@ -16,6 +16,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace WindowTest {
 
 // The tests see the window in the program's own style. QApplication takes it from this variable
@@ -43,6 +46,24 @@ inline void writeSettings(const QByteArray& bytes) {
 
 inline QString statusText(const TFormQuorvel& form) {
     return form.ui->StatusBar1->panelText(1);
+}
+
+// The focused widget's name; none while the focus is on its way.
+inline QString focusName() {
+    const QWidget* widget = QApplication::focusWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+// Runs `step` inside the next modal dialog's own loop, as a user would act in it.
+inline void inNextDialog(std::function<void(QWidget*)> step) {
+    QTimer::singleShot(0, [step = std::move(step)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            inNextDialog(step);
+            return;
+        }
+        step(dialog);
+    });
 }
 
 // Watches for the standard error box while a handler runs, records its text and presses OK.

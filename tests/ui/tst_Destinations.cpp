@@ -48,18 +48,6 @@ Destination receiverDestination(const QString& id, const QString& name, quint16 
     return d;
 }
 
-// Runs `step` inside the next modal dialog's own loop, as a user would act in it.
-void inNextDialog(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step = std::move(step)] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            inNextDialog(step);
-            return;
-        }
-        step(dialog);
-    });
-}
-
 // The labels of the form's rows that are shown: those of the destination's kind.
 QList<QLabel*> shownLabels(const QFormLayout& form) {
     QList<QLabel*> labels;
@@ -82,11 +70,6 @@ void inNextMessageBox(std::function<void(QMessageBox*)> step) {
         }
         step(box);
     });
-}
-
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
 }
 
 // Tab until the field has the focus, as a user goes through the dialog; false if a round of it

@@ -14,28 +14,6 @@
 
 using namespace WindowTest;
 
-namespace {
-
-// Runs `step` inside the next modal dialog's own loop, as a user would act in it.
-void inNextDialog(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step = std::move(step)] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            inNextDialog(step);
-            return;
-        }
-        step(dialog);
-    });
-}
-
-// The focused widget's name; none while the focus is on its way.
-QString focusName() {
-    const QWidget* widget = QApplication::focusWidget();
-    return widget ? widget->objectName() : QString();
-}
-
-} // namespace
-
 class MetricsFileWindowTest : public QObject {
     Q_OBJECT
 
