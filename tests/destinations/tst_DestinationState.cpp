@@ -3,6 +3,7 @@
 // then thousands of random ones checked after every step for what must always hold. A failing
 // random run prints its seed and the steps that led there.
 #include "destinations/DestinationState.h"
+#include "support/FirstSeed.h"
 
 #include <QtTest>
 
@@ -687,13 +688,9 @@ private:
 void DestinationStateTest::randomOrdersOfEvents() {
     const int runs = 20000;
     const QStringList titles = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-    std::random_device seeds;
-    const unsigned firstSeed = qEnvironmentVariableIsSet("VELUMAR_SEED")
-                                   ? unsigned(qEnvironmentVariableIntValue("VELUMAR_SEED"))
-                                   : seeds();
-    qInfo("first seed %u (VELUMAR_SEED=%u repeats this run)", firstSeed, firstSeed);
+    const unsigned first = firstSeed();
     for (int run = 0; run < runs; ++run) {
-        const unsigned seed = firstSeed + unsigned(run);
+        const unsigned seed = first + unsigned(run);
         std::mt19937 random(seed);
         auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
         World world;
@@ -762,13 +759,9 @@ void DestinationStateTest::randomRunsWithRules() {
     const qint64 delays[] = {0, 3000, 12000};
     const qint64 intervals[] = {0, 5000, 30000};
     const qint64 gaps[] = {0, 500, 2000, 6000, 15000, 40000};
-    std::random_device seeds;
-    const unsigned firstSeed = qEnvironmentVariableIsSet("VELUMAR_SEED")
-                                   ? unsigned(qEnvironmentVariableIntValue("VELUMAR_SEED"))
-                                   : seeds();
-    qInfo("first seed %u (VELUMAR_SEED=%u repeats this run)", firstSeed, firstSeed);
+    const unsigned first = firstSeed();
     for (int run = 0; run < runs; ++run) {
-        const unsigned seed = firstSeed + unsigned(run);
+        const unsigned seed = first + unsigned(run);
         std::mt19937 random(seed);
         auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
         RulesWorld world(delays[pick(3)], intervals[pick(3)], pick(2) == 1);

@@ -3,6 +3,7 @@
 // ones against a simulated song file, watcher, receiver, clock and user, checking after every step
 // what must always hold. A failing random run prints its seed and the steps that led there.
 #include "events/DeliveryCore.h"
+#include "support/FirstSeed.h"
 
 #include <QtTest>
 
@@ -715,13 +716,9 @@ void DeliveryCoreTest::randomOrdersOfEvents() {
     const int runs = 50000;
     const QStringList titles = {QStringLiteral("Song A"), QStringLiteral("Song B"),
                                 QStringLiteral("Song C"), QString()};
-    std::random_device seeds;
-    const unsigned firstSeed = qEnvironmentVariableIsSet("VELUMAR_SEED")
-                                   ? qEnvironmentVariableIntValue("VELUMAR_SEED")
-                                   : seeds();
-    qInfo("first seed %u (VELUMAR_SEED=%u repeats this run)", firstSeed, firstSeed);
+    const unsigned first = firstSeed();
     for (int run = 0; run < runs; ++run) {
-        const unsigned seed = firstSeed + unsigned(run);
+        const unsigned seed = first + unsigned(run);
         std::mt19937 random(seed);
         std::mt19937 delays(seed ^ 0x5bd1e995u);
         auto chance = [&](int percent) {
