@@ -65,9 +65,7 @@ QByteArray serverBase(const QString& url) {
 TemplateValues valuesOf(const Destination& destination, const QString& title,
                         const QDateTime& started) {
     const ArtistAndSong parts = splitTitle(title, destination.separator);
-    return {title, parts.artist, parts.song,
-            isoTime(started.isValid() ? started : QDateTime::currentDateTime()),
-            destination.password};
+    return {title, parts.artist, parts.song, isoTime(started), destination.password};
 }
 
 // An address from its template: each value percent-encoded (the title, artist and song in the
@@ -269,11 +267,12 @@ QByteArray encodeQueryValue(const QString& value, DestinationCharset charset) {
 
 DestinationRequest buildDestinationRequest(const Destination& destination, const QString& title,
                                            const QDateTime& started) {
+    const QDateTime at = started.isValid() ? started : QDateTime::currentDateTime();
     switch (destination.kind) {
     case DestinationKind::EventReceiver:
         return eventReceiver(destination, title);
     case DestinationKind::HttpTemplate:
-        return fromTemplate(destination, title, started);
+        return fromTemplate(destination, title, at);
     case DestinationKind::Icecast:
         return icecast(destination, title);
     case DestinationKind::Shoutcast1:
@@ -283,10 +282,10 @@ DestinationRequest buildDestinationRequest(const Destination& destination, const
     case DestinationKind::TextFile:
         return textFile(destination, title);
     case DestinationKind::WebHook:
-        return webHook(destination, title, started);
+        return webHook(destination, title, at);
     case DestinationKind::NowPlayingFile: {
         NowPlaying songs(destination.historyLength);
-        songs.start(title, started.isValid() ? started : QDateTime::currentDateTime());
+        songs.start(title, at);
         return nowPlayingFile(destination, songs);
     }
     }
