@@ -229,25 +229,24 @@ void DeliveryDriverTest::ruleFaultsAreLoggedOnce() {
     QList<Destination> list = driver.destinations().destinations();
     driver.destinations().setDestinations(list);
     QCOMPARE(faultLines().size(), 1);
+    // A reload says it again, as a start does.
+    QVERIFY(!driver.loadDestinations(TXMLConfig(settings)));
+    QCOMPARE(faultLines().size(), 2);
+    QCOMPARE(faultLines().constLast(), rds);
+    QVERIFY(
+        TestFiles::readFile(dir.filePath(QStringLiteral("Quorvel.log"))).contains(rds.toUtf8()));
     // Web switched on: its rule is new.
     list[1].enabled = true;
     driver.destinations().setDestinations(list);
-    QCOMPARE(faultLines().size(), 2);
+    QCOMPARE(faultLines().size(), 3);
     QVERIFY2(faultLines().constLast().startsWith(QStringLiteral("Web: a skip rule does not parse")),
              qPrintable(faultLines().constLast()));
     QCOMPARE(driver.ruleFaults().size(), 2);
     // Both put right: nothing is said, and nothing is left.
     list[0].skipPatterns = list[1].skipPatterns = QStringList{QStringLiteral("*jingle*")};
     driver.destinations().setDestinations(list);
-    QCOMPARE(faultLines().size(), 2);
-    QVERIFY(driver.ruleFaults().isEmpty());
-
-    // A reload says it again, as a start does.
-    QVERIFY(!driver.loadDestinations(TXMLConfig(settings)));
     QCOMPARE(faultLines().size(), 3);
-    QCOMPARE(faultLines().constLast(), rds);
-    QVERIFY(
-        TestFiles::readFile(dir.filePath(QStringLiteral("Quorvel.log"))).contains(rds.toUtf8()));
+    QVERIFY(driver.ruleFaults().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(DeliveryDriverTest)
