@@ -95,6 +95,14 @@ if(BUILD_TESTING AND VELUMAR_SYSTEMD_ANALYZE AND UNIX AND NOT APPLE)
              -D WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/systemd-unit
              -P ${CMAKE_CURRENT_LIST_DIR}/VerifyUnit.cmake)
     set_tests_properties(systemd_unit PROPERTIES LABELS packaging)
+    # The same unit run by a real systemd user manager, with the files where a station keeps them.
+    # Skipped (77) where no user manager can run.
+    add_test(NAME systemd_user_manager
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/service/check-systemd-unit
+                     ${CMAKE_CURRENT_BINARY_DIR}/packaging/velumar.service
+                     $<TARGET_FILE:velumar-receiver>)
+    set_tests_properties(systemd_user_manager PROPERTIES LABELS "packaging;service" TIMEOUT 300
+                         SKIP_RETURN_CODE 77)
 endif()
 
 # The package as this build folder packs it, checked by Debian's package checker. cpack writes

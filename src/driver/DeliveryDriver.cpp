@@ -3,6 +3,7 @@
 #include "driver/DeliveryDriver.h"
 
 #include "destinations/DestinationSettings.h"
+#include "destinations/SkipRules.h"
 #include "events/SongFile.h"
 #include "events/SongSender.h"
 #include "events/SongText.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -40,6 +42,8 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
             [this](const QString& line) { log(line); });
     connect(&m_destinations, &DestinationHub::destinationsChanged, &m_metrics,
             &Metrics::setDestinations);
+    connect(&m_destinations, &DestinationHub::destinationsChanged, this,
+            &DeliveryDriver::findRuleFaults);
     connect(&m_destinations, &DestinationHub::resultChanged, &m_metrics,
             [this](const QString& id, const DestinationResult& result) {
                 m_metrics.destinationState(id, result.state);
@@ -177,13 +181,36 @@ std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config
             }
         }
     }
+    m_loadingDestinations = true;
     m_destinations.setDestinations(loaded);
+    m_loadingDestinations = false;
     m_keychain.fetch(config.FileName(), loaded);
     if (const qsizetype count = m_destinations.destinations().size(); count > 0)
         log(QStringLiteral("Destinations loaded: %1, %2 on")
                 .arg(count)
                 .arg(m_destinations.switchedOn()));
     return std::nullopt;
+}
+
+void DeliveryDriver::findRuleFaults(const QList<Destination>& destinations) {
+    QList<RuleFault> found;
+    for (const Destination& destination : destinations) {
+        SkipRules::Fault fault;
+        if (!destination.enabled || SkipRules::parse(destination.skipPatterns, &fault))
+            continue;
+        const RuleFault ruleFault{destination.id, destination.name, fault.text()};
+        const bool told = std::any_of(
+            m_ruleFaults.cbegin(), m_ruleFaults.cend(), [&ruleFault](const RuleFault& known) {
+                return known.id == ruleFault.id && known.text == ruleFault.text;
+            });
+        // Written by hand, such a rule would otherwise be seen nowhere but in the dialog.
+        if (m_loadingDestinations || !told)
+            log(QStringLiteral("%1: a skip rule does not parse, so no title goes out until it is "
+                               "put right: %2")
+                    .arg(ruleFault.name, ruleFault.text));
+        found.append(ruleFault);
+    }
+    m_ruleFaults = found;
 }
 
 // ---- outputs ----

@@ -75,6 +75,16 @@ public:
     // they cannot be read the hub keeps what it has, and the reason comes back.
     std::optional<QString> loadDestinations(const TXMLConfig& config);
 
+    // A destination that is on and has a skip rule that does not parse: it gets no title at all.
+    // Logged as the destinations are taken: each one at every load of the settings, and a new or
+    // changed one when the list comes from elsewhere (the dialog).
+    struct RuleFault {
+        QString id;
+        QString name;
+        QString text; // "Rule 2: missing closing parenthesis at position 7"
+    };
+    const QList<RuleFault>& ruleFaults() const { return m_ruleFaults; }
+
     // The song file at path: what the core needs of the read, and the text a window shows.
     struct SongRead {
         DeliveryCore::ReadOutcome outcome;
@@ -88,6 +98,7 @@ private:
     void startWatching(const QString& path);
     void wakeTimerTick();
     void countState();
+    void findRuleFaults(const QList<Destination>& destinations);
 
     DriverShell& m_shell;
     EventLog m_eventLog;
@@ -101,4 +112,6 @@ private:
     KeychainPasswords m_keychain{m_destinations};
     Metrics m_metrics;
     std::unique_ptr<MetricsFile> m_metricsFile;
+    QList<RuleFault> m_ruleFaults;
+    bool m_loadingDestinations = false; // every fault is logged again
 };

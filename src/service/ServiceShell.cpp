@@ -4,6 +4,7 @@
 #include "events/EventLog.h"
 #include "events/EventUrl.h"
 #include "events/HttpRequest.h"
+#include "metrics/MetricsFile.h"
 #include "service/SystemdNotify.h"
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
@@ -63,6 +64,10 @@ ServiceShell::ServiceShell(const QString& settingsFile, SystemdNotify& manager, 
       m_driver(*this, EventLog::pathForSettings(settingsFile)) {
     connect(m_driver.notifier(), &TFileNotification::OnChanged, this,
             [this] { guard([this] { m_driver.fileChanged(); }); });
+    // The destinations in the status line, as the window's status bar shows them.
+    const DestinationHub* hub = &m_driver.destinations();
+    connect(hub, &DestinationHub::destinationsChanged, this, &ServiceShell::updateStatus);
+    connect(hub, &DestinationHub::resultChanged, this, &ServiceShell::updateStatus);
 }
 
 ServiceShell::~ServiceShell() = default;
@@ -98,8 +103,56 @@ void ServiceShell::logged(const QString& line) {
 
 void ServiceShell::showStatus(const DeliveryCore::Output& status) {
     // The same title written again is no news, and the text before it still says how things are.
-    if (!status.skipped)
-        m_manager.status(status.text);
+    if (status.skipped)
+        return;
+    m_status.receiver = status.text;
+    updateStatus();
+}
+
+void ServiceShell::songRead(const DeliveryCore::ReadOutcome& outcome, const QString& /*memo*/) {
+    // The status line names the file alone ("CurrentSong.txt not found!"): here its path too,
+    // and why.
+    using Kind = DeliveryCore::ReadOutcome::Kind;
+    const QString file = QDir::toNativeSeparators(outcome.path);
+    switch (outcome.kind) {
+    case Kind::Read:
+        m_status.songFile.clear();
+        break;
+    case Kind::NotFound:
+        m_status.songFile =
+            QFileInfo(outcome.path).absoluteDir().exists()
+                ? QStringLiteral("Song file %1 not found").arg(file)
+                : QStringLiteral("Song file %1 not found: no such folder").arg(file);
+        break;
+    case Kind::AccessDenied:
+        m_status.songFile = QStringLiteral("Song file %1 cannot be read (access denied)").arg(file);
+        break;
+    }
+    updateStatus();
+}
+
+void ServiceShell::setMetricsFile(const QString& path) {
+    const MetricsFile* before = m_driver.metricsFile();
+    if (path == (before ? before->path() : QString()))
+        return;
+    m_driver.setMetricsFile(path);
+    m_status.metricsFile.clear();
+    updateStatus();
+    if (const MetricsFile* now = m_driver.metricsFile())
+        connect(now, &MetricsFile::written, this, [this](bool ok, const QString& error) {
+            m_status.metricsFile = ok ? QString() : error;
+            updateStatus();
+        });
+}
+
+void ServiceShell::updateStatus() {
+    if (m_finished)
+        return;
+    m_status.destinations = DestinationsOverview::of(m_driver.destinations());
+    m_status.ruleFaults = m_driver.ruleFaults();
+    // Nothing to say yet before the first status line.
+    if (const QString text = m_status.text(); !text.isEmpty())
+        m_manager.status(text);
 }
 
 void ServiceShell::requestBegins() {
@@ -161,7 +214,7 @@ std::optional<int> ServiceShell::start() {
     m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
     takeDestinations(*loaded.config);
     if (!loaded.metricsFile.isEmpty())
-        m_driver.setMetricsFile(loaded.metricsFile);
+        setMetricsFile(loaded.metricsFile);
     m_fields = *loaded.fields;
     startAdaptor();
     return std::nullopt;
@@ -184,13 +237,14 @@ void ServiceShell::reload() {
                                 QStringLiteral("; the settings in force stay");
         log(refused);
         // systemctl reload says nothing of it: the status shows it until the next song.
-        m_manager.status(refused);
+        m_status.receiver = refused;
+        updateStatus();
         endLoading();
         return;
     }
     m_driver.logSettingsLoaded(m_settingsFile, *loaded.fields);
     takeDestinations(*loaded.config);
-    m_driver.setMetricsFile(loaded.metricsFile);
+    setMetricsFile(loaded.metricsFile);
     if (sameFields(*loaded.fields, m_fields)) {
         endLoading();
         return;

@@ -4,6 +4,7 @@
 #include "driver/DeliveryDriver.h"
 #include "driver/DriverShell.h"
 #include "events/DeliveryCore.h"
+#include "service/ServiceStatus.h"
 
 #include <QObject>
 #include <QString>
@@ -70,12 +71,16 @@ private:
     void settled() override;
     void logged(const QString& line) override;
     void showStatus(const DeliveryCore::Output& status) override;
+    void songRead(const DeliveryCore::ReadOutcome& outcome, const QString& memo) override;
     void requestBegins() override;
+    void setMetricsFile(const QString& path);
+    void updateStatus();
 
     QString m_settingsFile;
     SystemdNotify& m_manager;
     DeliveryDriver m_driver;
     DeliveryCore::Fields m_fields;
+    ServiceStatus m_status;
     bool m_loading = false;      // a start or reload is under way
     bool m_reloadWanted = false; // asked for meanwhile
     bool m_finished = false;

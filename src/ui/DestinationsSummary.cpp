@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DestinationsSummary.h"
 
+#include "destinations/DestinationsOverview.h"
 #include "ui/ImageList.h"
 
 #include <QEvent>
@@ -26,15 +27,6 @@ DestinationsSummary::DestinationsSummary(const TImageList& lamps, QWidget* statu
     hide();
 }
 
-QString DestinationsSummary::words(int switchedOn, int failing, bool allDelivered) {
-    if (failing > 0)
-        return tr("%1 of %2 failing").arg(failing).arg(switchedOn);
-    // A destination has yet to deliver what it was given: no lamp may say that it went well.
-    if (!allDelivered)
-        return switchedOn == 1 ? tr("1 destination on") : tr("%1 destinations on").arg(switchedOn);
-    return switchedOn == 1 ? tr("1 destination OK") : tr("%1 destinations OK").arg(switchedOn);
-}
-
 QString DestinationsSummary::text() const {
     return FText->text();
 }
@@ -45,7 +37,7 @@ QString DestinationsSummary::setCounts(int switchedOn, int failing, bool allDeli
         hide();
         return QString();
     }
-    const QString said = words(switchedOn, failing, allDelivered);
+    const QString said = DestinationsOverview::words(switchedOn, failing, allDelivered);
     FText->setText(said);
     FLampIndex = failing > 0 ? 2 : allDelivered ? 1 : 0;
     FLamp->setPixmap(FLamps.Image(FLampIndex));

@@ -20,9 +20,6 @@ public:
     // nothing worth saying, as for routine success).
     QString setCounts(int switchedOn, int failing, bool allDelivered);
 
-    // The words for the counts, as shown and as a screen reader names the panel.
-    static QString words(int switchedOn, int failing, bool allDelivered);
-
     QString text() const;
     // The lamp shown: 0 grey, 1 green, 2 red.
     int lamp() const { return FLampIndex; }

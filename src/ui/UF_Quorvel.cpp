@@ -68,11 +68,10 @@ void TFormQuorvel::FormCreate() {
 
     FDestinationsSummary = new DestinationsSummary(ImageList1, ui->StatusBar1);
     connect(&FDestinations, &DestinationHub::summaryChanged, this,
-            [this](int on, int failing) { ShowDestinationsSummary(on, failing); });
+            [this] { ShowDestinationsSummary(); });
     // A first delivery turns the grey lamp green without changing the counts.
-    connect(&FDestinations, &DestinationHub::resultChanged, this, [this] {
-        ShowDestinationsSummary(FDestinations.switchedOn(), FDestinations.failing());
-    });
+    connect(&FDestinations, &DestinationHub::resultChanged, this,
+            [this] { ShowDestinationsSummary(); });
 
     ui->EditTextFile->setFilter(QStringLiteral("Text Files (*.txt);;All Files (*)"));
 

@@ -110,7 +110,7 @@ public:
     void LoadDestinationSettings(const TXMLConfig& Config);
     // What it leaves to the keychain goes there once the file is saved: FDriver.keychain().store().
     PasswordChanges SaveDestinationSettings(TXMLConfig& Config);
-    void ShowDestinationsSummary(int SwitchedOn, int Failing);
+    void ShowDestinationsSummary();
 
     // Form.
     void FormCreate();

@@ -4,6 +4,7 @@
 #include "ui/UF_Quorvel.h"
 
 #include "destinations/DestinationSettings.h"
+#include "destinations/DestinationsOverview.h"
 #include "events/SongText.h"
 #include "ui/DestinationsDialog.h"
 #include "ui/DestinationsSummary.h"
@@ -45,16 +46,10 @@ PasswordChanges TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
     return SaveDestinations(Config, FDestinations.destinations(), FDriver.keychain().presence());
 }
 
-void TFormQuorvel::ShowDestinationsSummary(int SwitchedOn, int Failing) {
-    // "OK" only once each destination that is on has delivered the title it was given last, or
-    // held it back by one of its skip rules.
-    using State = DestinationResult::State;
-    bool allDelivered = true;
-    for (const Destination& d : FDestinations.destinations()) {
-        const State state = FDestinations.result(d.id).state;
-        allDelivered &= !d.enabled || state == State::Delivered || state == State::Skipped;
-    }
-    const QString speech = FDestinationsSummary->setCounts(SwitchedOn, Failing, allDelivered);
+void TFormQuorvel::ShowDestinationsSummary() {
+    const DestinationsOverview overview = DestinationsOverview::of(FDestinations);
+    const QString speech = FDestinationsSummary->setCounts(overview.switchedOn, overview.failing,
+                                                           overview.allDelivered);
     if (!speech.isEmpty())
         ui->StatusBar1->speak(speech);
 }

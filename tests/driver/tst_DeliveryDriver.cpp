@@ -2,6 +2,7 @@
 // The driver without a window: what reaches its shell, and what it reads, sends and watches, with
 // a fake receiver and a real song file.
 #include "driver/DeliveryDriver.h"
+#include "settings/UC_XMLConfig.h"
 #include "support/FakeReceiver.h"
 #include "support/ReceivedTitles.h"
 #include "support/TestFiles.h"
@@ -57,6 +58,7 @@ private slots:
     void fieldChecksGoToTheShell();
     void closedSendsNothingMore();
     void eachDestinationGetsItsTitle();
+    void ruleFaultsAreLoggedOnce();
 };
 
 void DeliveryDriverTest::startRunsAndSendsEachChange() {
@@ -196,6 +198,55 @@ void DeliveryDriverTest::eachDestinationGetsItsTitle() {
              website.requests().at(1).constData());
     QTRY_COMPARE(titles(copy),
                  QStringList({QStringLiteral("Tom e Jerry"), QStringLiteral("Next")}));
+}
+
+// A skip rule that does not parse (a settings file written by hand) is logged with the
+// destination's name and the rule's number and place: at every load of the settings, and when a
+// list from elsewhere (the dialog) brings a new one; never for a destination switched off.
+void DeliveryDriverTest::ruleFaultsAreLoggedOnce() {
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Quorvel.xml"));
+    TestFiles::writeFile(settings,
+                         "<Configuration><Destinations List=\"rds,web\"/>"
+                         "<Destination.rds Name=\"RDS\" Kind=\"TextFile\" File=\"/srv/rds.txt\" "
+                         "Skip=\"2\" Skip1=\"*jingle*\" Skip2=\"/(ad/\"/>"
+                         "<Destination.web Name=\"Web\" Enabled=\"0\" Kind=\"TextFile\" "
+                         "File=\"/srv/web.txt\" Skip=\"1\" Skip1=\"/[/\"/></Configuration>");
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    const auto faultLines = [&shell] { return shell.logLines.filter(QStringLiteral("parse")); };
+    const QString rds =
+        QStringLiteral("RDS: a skip rule does not parse, so no title goes out until "
+                       "it is put right: Rule 2: missing closing parenthesis at "
+                       "position 4");
+
+    QVERIFY(!driver.loadDestinations(TXMLConfig(settings)));
+    QCOMPARE(faultLines(), QStringList{rds});
+    QCOMPARE(driver.ruleFaults().size(), 1);
+    QCOMPARE(driver.ruleFaults().constFirst().name, QStringLiteral("RDS"));
+
+    // The dialog's OK with the same list: nothing new to say.
+    QList<Destination> list = driver.destinations().destinations();
+    driver.destinations().setDestinations(list);
+    QCOMPARE(faultLines().size(), 1);
+    // A reload says it again, as a start does.
+    QVERIFY(!driver.loadDestinations(TXMLConfig(settings)));
+    QCOMPARE(faultLines().size(), 2);
+    QCOMPARE(faultLines().constLast(), rds);
+    QVERIFY(
+        TestFiles::readFile(dir.filePath(QStringLiteral("Quorvel.log"))).contains(rds.toUtf8()));
+    // Web switched on: its rule is new.
+    list[1].enabled = true;
+    driver.destinations().setDestinations(list);
+    QCOMPARE(faultLines().size(), 3);
+    QVERIFY2(faultLines().constLast().startsWith(QStringLiteral("Web: a skip rule does not parse")),
+             qPrintable(faultLines().constLast()));
+    QCOMPARE(driver.ruleFaults().size(), 2);
+    // Both put right: nothing is said, and nothing is left.
+    list[0].skipPatterns = list[1].skipPatterns = QStringList{QStringLiteral("*jingle*")};
+    driver.destinations().setDestinations(list);
+    QCOMPARE(faultLines().size(), 3);
+    QVERIFY(driver.ruleFaults().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(DeliveryDriverTest)

@@ -146,18 +146,29 @@ public:
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
 
+    QString root() const { return m_root.path(); }
     QString path(const QString& relative) const { return m_root.filePath(relative); }
     QString settingsFile() const { return path(QStringLiteral("Quorvel.xml")); }
     QString songFile() const { return path(QStringLiteral("CurrentSong.txt")); }
 
     void writeSong(const QByteArray& title) { TestFiles::writeFile(songFile(), title + "\r\n"); }
     void writeSettings(const QByteArray& xml) { TestFiles::writeFile(settingsFile(), xml); }
-    void writeSettings(const FakeReceiver& receiver) {
+    // more: further sections; songFile: another song file than the station's own.
+    void writeSettings(const FakeReceiver& receiver, const QByteArray& more = QByteArray(),
+                       const QString& songFile = QString()) {
         writeSettings(
             "<Configuration><Adaptors AdaptorType=\"1\" AutoStart=\"0\"/><Adaptor1 Host=\"" +
             receiver.hostText().toUtf8() + "\" Port=\"" + receiver.portText().toUtf8() +
-            "\" Interval=\"1000\"/><CurrentSong TextFile=\"" + songFile().toUtf8() +
-            "\"/></Configuration>");
+            "\" Interval=\"1000\"/><CurrentSong TextFile=\"" +
+            (songFile.isEmpty() ? this->songFile() : songFile).toUtf8() + "\"/>" + more +
+            "</Configuration>");
+    }
+    // The lines of the log of the day that contain this text.
+    qsizetype logLines(const QByteArray& text) const {
+        const QList<QByteArray> lines =
+            TestFiles::readFile(path(QStringLiteral("Quorvel.log"))).split('\n');
+        return std::count_if(lines.cbegin(), lines.cend(),
+                             [&text](const QByteArray& line) { return line.contains(text); });
     }
 
     // Starts the service with NOTIFY_SOCKET (none for an empty text) and WATCHDOG_USEC (none for
@@ -215,6 +226,8 @@ private slots:
     void readyThenStatus();
     void stopsAreAnnounced_data();
     void stopsAreAnnounced();
+    void statusNamesWhatFails_data();
+    void statusNamesWhatFails();
     void reloadsAreAnnounced_data();
     void reloadsAreAnnounced();
     void watchdogPings();
@@ -321,6 +334,94 @@ void ServiceNotifyTest::stopsAreAnnounced() {
     // A service that ends at its start was never ready.
     QCOMPARE(manager.indexOf("READY=1") >= 0, signal != 0);
     QCOMPARE(manager.indexOf("READY=1", stopping + 1), -1);
+}
+
+// A text-file destination's section, its file in the station's folder.
+QByteArray textFileDestination(const QByteArray& id, const QByteArray& name, const QByteArray& file,
+                               const QByteArray& more = QByteArray()) {
+    return "<Destination." + id + " Name=\"" + name + "\" Kind=\"TextFile\" File=\"ROOT/" + file +
+           "\" " + more + "/>";
+}
+
+void ServiceNotifyTest::statusNamesWhatFails_data() {
+    // ROOT stands for the station's folder, "gone/" for a folder that does not exist.
+    QTest::addColumn<QByteArray>("more");     // further sections of the settings
+    QTest::addColumn<bool>("songFolderGone"); // the song file is named in a folder that is gone
+    QTest::addColumn<QByteArray>("status");   // the status to come
+    QTest::addColumn<QByteArray>("logLine");  // a line the log has once, and once more per reload
+
+    const QByteArray badRule = "Skip=\"2\" Skip1=\"*jingle*\" Skip2=\"/(ad|id/\"";
+    QTest::newRow("one destination fails, one delivers")
+        << "<Destinations List=\"rds,web\"/>" + textFileDestination("rds", "RDS", "rds.txt") +
+               textFileDestination("web", "Web", "gone/web.txt")
+        << false
+        << QByteArray("STATUS=Waiting for current song change; 1 of 2 destinations failing: Web "
+                      "(Cannot write \"ROOT/gone/web.txt\": its folder does not exist)")
+        << QByteArray();
+    QTest::newRow("every destination delivers")
+        << "<Destinations List=\"rds,web\"/>" + textFileDestination("rds", "RDS", "rds.txt") +
+               textFileDestination("web", "Web", "web.txt")
+        << false << QByteArray("STATUS=Waiting for current song change; 2 destinations OK")
+        << QByteArray();
+    QTest::newRow("a skip rule that does not parse")
+        << "<Destinations List=\"rds\"/>" + textFileDestination("rds", "RDS", "rds.txt", badRule)
+        << false
+        << QByteArray("STATUS=Waiting for current song change; 1 of 1 destinations failing: RDS "
+                      "(Rule 2: missing closing parenthesis at position 7)")
+        << QByteArray("RDS: a skip rule does not parse, so no title goes out until it is put "
+                      "right: Rule 2: missing closing parenthesis at position 7");
+    QTest::newRow("a skip rule that does not parse, before any title")
+        << "<Destinations List=\"rds\"/>" + textFileDestination("rds", "RDS", "rds.txt", badRule)
+        << true
+        << QByteArray("STATUS=ERROR: Test Failed!; Song file ROOT/gone/CurrentSong.txt not "
+                      "found: no such folder; 1 destination on; RDS: skip rule does not parse: "
+                      "Rule 2: missing closing parenthesis at position 7")
+        << QByteArray("RDS: a skip rule does not parse");
+    QTest::newRow("a switched-off destination's rule is not said")
+        << "<Destinations List=\"rds\"/>" +
+               textFileDestination("rds", "RDS", "rds.txt", badRule + " Enabled=\"0\"")
+        << true
+        << QByteArray("STATUS=ERROR: Test Failed!; Song file ROOT/gone/CurrentSong.txt not "
+                      "found: no such folder")
+        << QByteArray();
+    QTest::newRow("the metrics file's folder is gone")
+        << QByteArray("<Metrics File=\"ROOT/gone/velumar.prom\"/>") << false
+        << QByteArray("STATUS=Waiting for current song change; Metrics file not written: Cannot "
+                      "write \"ROOT/gone/velumar.prom\": its folder does not exist")
+        << QByteArray();
+}
+
+// What an administrator sees in "systemctl status" names what fails, and where.
+void ServiceNotifyTest::statusNamesWhatFails() {
+    QFETCH(QByteArray, more);
+    QFETCH(bool, songFolderGone);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, logLine);
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    const QByteArray root = QFile::encodeName(station.root());
+    station.writeSettings(receiver, more.replace("ROOT", root),
+                          songFolderGone ? station.path(QStringLiteral("gone/CurrentSong.txt"))
+                                         : QString());
+    station.writeSong("One");
+    station.start(manager.path(), 0);
+
+    const int shown = manager.waitFor(status.replace("ROOT", root));
+    QVERIFY2(shown >= 0, manager.messages().constLast().lines.constFirst().constData());
+    if (logLine.isEmpty()) {
+        QCOMPARE(station.logLines("does not parse"), 0);
+        return;
+    }
+    // Once as the destinations are taken, not again for each title; once more at a reload.
+    QCOMPARE(station.logLines(logLine), 1);
+    station.signal(SIGHUP);
+    const int reloading = manager.waitFor("RELOADING=1");
+    QVERIFY(reloading >= 0);
+    QVERIFY(manager.waitFor("READY=1", reloading) >= 0);
+    QCOMPARE(station.logLines(logLine), 2);
 }
 
 void ServiceNotifyTest::reloadsAreAnnounced_data() {

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "destinations/DestinationsOverview.h"
+#include "driver/DeliveryDriver.h"
+
+#include <QList>
+#include <QString>
+
+// The service's one status line, what "systemctl --user status velumar" shows: the window's status
+// line first, then whatever else an administrator has to mend, each part after a "; ". The song
+// file, a destination's file or the metrics file that cannot be reached is named there with its
+// reason, not only in the log.
+struct ServiceStatus {
+    QString receiver; // the window's status line, or a reload's refusal until it changes
+    QString songFile; // why the song file cannot be read; empty while it can
+    DestinationsOverview destinations;
+    QList<DeliveryDriver::RuleFault> ruleFaults;
+    QString metricsFile; // why the metrics file was not written; empty while it is
+
+    QString text() const;
+};
