@@ -43,6 +43,8 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
     connect(&m_destinations, &DestinationHub::resultChanged, &m_metrics,
             [this](const QString& id, const DestinationResult& result) {
                 m_metrics.destinationState(id, result.state);
+                if (result.gaveUpRule > 0)
+                    m_metrics.ruleGaveUp(id);
             });
     connect(&m_destinations, &DestinationHub::requestEnded, &m_metrics,
             [this](const QString& id, DestinationResult::State outcome) {
