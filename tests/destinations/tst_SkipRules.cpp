@@ -66,6 +66,11 @@ void SkipRulesTest::match_data() {
         << QStringList{"*a*a*a*a*a*b*"} << "aaaaab" + QString(100, u'a') << 1;
     QTest::newRow("many stars, b last")
         << QStringList{"*a*a*a*a*a*b*"} << QString(100, u'a') + "b" << 1;
+    // The slowest wildcard a pattern may be: a long part that almost matches everywhere.
+    const QString longPart = "*" + QString(253, u'a') + "b*";
+    QTest::newRow("long part, nowhere") << QStringList{longPart} << QString(1000, u'a') << 0;
+    QTest::newRow("long part, at the end")
+        << QStringList{longPart} << QString(600, u'a') + "b" << 1;
     // Half a surrogate pair (a broken UTF-16 file) is one unknown character, not an error.
     QTest::newRow("lone surrogate in the title")
         << QStringList{"/jingle$/", "*jingle*"} << QString(QChar(0xD800)) + "jingle" << 1;
