@@ -14,12 +14,14 @@ bool isRegex(const QString& pattern) {
 // Lowers the engine's own limit (ten million steps, some 20 ms for one title) for each match.
 const QString LimitSetting = QStringLiteral("(*LIMIT_MATCH=%1)").arg(SkipRules::MatchLimit);
 
-// Where an expression's own leading settings ("(*UTF)", "(*CR)") set a limit, which would take
-// the place of ours; -1: none does.
-qsizetype ownLimitAt(const QString& body) {
+// Where an expression's own leading settings ("(*UCP)", "(*CR)") lift our limit or take away what
+// keeps the engine fast (its compiler, its optimizations: "(*NO_JIT)" is ten times slower at the
+// limit); -1: none does.
+qsizetype engineSettingAt(const QString& body) {
     qsizetype at = 0;
     while (body.mid(at).startsWith(QStringLiteral("(*"))) {
-        if (body.mid(at).startsWith(QStringLiteral("(*LIMIT_")))
+        if (body.mid(at).startsWith(QStringLiteral("(*LIMIT_")) ||
+            body.mid(at).startsWith(QStringLiteral("(*NO_")))
             return at;
         const qsizetype close = body.indexOf(u')', at);
         if (close < 0)
@@ -88,8 +90,9 @@ std::optional<Rule> compile(const QString& pattern, int rule, SkipRules::Fault* 
         return refuse(int(at) + offset, QStringLiteral("half a surrogate pair"));
     if (!regex)
         return WildcardPattern(body);
-    if (const qsizetype at = ownLimitAt(body); at >= 0)
-        return refuse(int(at) + offset, QStringLiteral("a limit of its own is not allowed"));
+    if (const qsizetype at = engineSettingAt(body); at >= 0)
+        return refuse(int(at) + offset,
+                      QStringLiteral("settings of the engine's limits and speed are not allowed"));
     // Each code point is one character (a surrogate pair is not two), and `.` takes line breaks.
     QRegularExpression expression(LimitSetting + body,
                                   QRegularExpression::CaseInsensitiveOption |

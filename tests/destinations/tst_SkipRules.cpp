@@ -112,12 +112,15 @@ void SkipRulesTest::faults_data() {
     QTest::newRow("too long expression") << "/" + QString(255, u'x') + "/"
                                          << "Rule 2: the pattern is longer than 256 characters "
                                             "at position 256";
-    // Its own limit would lift ours (the last setting wins).
+    // Its own limit would lift ours (the last setting wins); without the engine's compiler and
+    // optimizations the limit takes ten times as long.
+    const QString setting = "settings of the engine's limits and speed are not allowed";
     QTest::newRow("own match limit") << "/(*LIMIT_MATCH=10000000)a/"
-                                     << "Rule 2: a limit of its own is not allowed at position 1";
-    QTest::newRow("own limit after a setting")
-        << "/(*UCP)(*LIMIT_DEPTH=9)a/"
-        << "Rule 2: a limit of its own is not allowed at position 7";
+                                     << "Rule 2: " + setting + " at position 1";
+    QTest::newRow("own limit after a setting") << "/(*UCP)(*LIMIT_DEPTH=9)a/"
+                                               << "Rule 2: " + setting + " at position 7";
+    QTest::newRow("no compiler") << "/(*NO_JIT)a/"
+                                 << "Rule 2: " + setting + " at position 1";
     QTest::newRow("half a surrogate pair")
         << "ab" + QString(QChar(0xDC00)) << "Rule 2: half a surrogate pair at position 2";
 }
