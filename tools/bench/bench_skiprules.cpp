@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     // An expression: nested repeats that try every split of the title before failing.
     const QString expression = QStringLiteral("/^(?:.*a.*a.*a.*a.*a.*b.*)$/");
     figure("worst_expression", {expression}, u'b' + as);
-    figure("full_list_of_worst_expressions", times(most, expression), u'b' + as);
+    // The first that gives up counts as a match: the rest are not tried.
+    figure("full_list_of_expressions_that_give_up", times(most, expression), u'b' + as);
     std::printf("most_rules %d\nlongest_pattern %d\nlongest_title_seen %d\nmatch_limit %d\n", most,
                 longest, SkipRules::MatchedTitleChars, SkipRules::MatchLimit);
     return 0;
