@@ -57,6 +57,7 @@ private slots:
     void fieldChecksGoToTheShell();
     void closedSendsNothingMore();
     void eachDestinationGetsItsTitle();
+    void skipRuleThatGivesUpIsLoggedAndCounted();
 };
 
 void DeliveryDriverTest::startRunsAndSendsEachChange() {
@@ -196,6 +197,28 @@ void DeliveryDriverTest::eachDestinationGetsItsTitle() {
              website.requests().at(1).constData());
     QTRY_COMPARE(titles(copy),
                  QStringList({QStringLiteral("Tom e Jerry"), QStringLiteral("Next")}));
+}
+
+// An expression past its match limit: the title is kept back, the log says so and the metrics
+// count it for the destination.
+void DeliveryDriverTest::skipRuleThatGivesUpIsLoggedAndCounted() {
+    QTemporaryDir dir;
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    Destination rds;
+    rds.id = QStringLiteral("rds");
+    rds.name = QStringLiteral("RDS");
+    rds.kind = DestinationKind::TextFile;
+    rds.filePath = dir.filePath(QStringLiteral("rds.txt"));
+    rds.skipPatterns = {QStringLiteral("/^(?:.*a.*a.*a.*a.*a.*b.*)$/")};
+    driver.destinations().setDestinations({rds});
+
+    driver.destinations().test(rds.id, u'b' + QString(100, u'a'));
+    const QByteArray counted = R"(velumar_destination_rule_gave_up_total{id="rds",name="RDS"} 1)";
+    QTRY_VERIFY2(driver.metrics().render().contains(counted),
+                 driver.metrics().render().constData());
+    QVERIFY(!shell.logLines.filter(QStringLiteral("Rule 1 gave up on the title")).isEmpty());
+    QVERIFY(!QFile::exists(rds.filePath));
 }
 
 QTEST_GUILESS_MAIN(DeliveryDriverTest)
