@@ -90,6 +90,9 @@ struct DestinationResult {
     // "Replaced by rule 1", "Waiting until 14:03:27", …
     QString text;
     QString title; // the title it concerns
+    // A skip rule that gave up on `title` (an expression past its match limit), which then
+    // counted as a match: set in the one result that says so.
+    int gaveUpRule = 0;
 
     // In trouble: its last request failed, to be tried again or not.
     bool failing() const { return state == State::Failing || state == State::Error; }

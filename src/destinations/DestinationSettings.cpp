@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/DestinationSettings.h"
 
+#include "destinations/DestinationLimits.h"
 #include "settings/UC_XMLConfig.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -133,8 +135,9 @@ const Bounds DelayBounds{QStringLiteral("Delay"), 0, 120, QStringLiteral("delay"
 const Bounds IntervalBounds{QStringLiteral("MinInterval"), 0, 3600,
                             QStringLiteral("least interval")};
 const Bounds HistoryBounds{QStringLiteral("History"), 0, 100, QStringLiteral("history")};
-const Bounds SkipBounds{QStringLiteral("Skip"), 0, 1000, QStringLiteral("number of skip rules")};
-const Bounds HeaderBounds{QStringLiteral("Headers"), 0, 100,
+const Bounds SkipBounds{QStringLiteral("Skip"), 0, DestinationLimits::SkipRules,
+                        QStringLiteral("number of skip rules")};
+const Bounds HeaderBounds{QStringLiteral("Headers"), 0, DestinationLimits::HeaderLines,
                           QStringLiteral("number of header lines")};
 
 int readBounded(const TXMLConfig& Config, const QString& id, const Bounds& bounds, int fallback) {
@@ -339,20 +342,39 @@ void KeepPasswordInFile(TXMLConfig& Config, const QString& Id, const QString& Pa
     Config.SetOwnerOnly();
 }
 
-QList<Destination> LoadDestinations(const TXMLConfig& Config) {
+QString RefusedDestination::text() const {
+    return QStringLiteral("%1 (destination %2, \"%3\", left off and kept in the file as it is)")
+        .arg(fault)
+        .arg(number)
+        .arg(name);
+}
+
+LoadedDestinations LoadDestinations(const TXMLConfig& Config) {
     const QStringList ids = listedIds(Config);
     checkIds(ids);
-    QList<Destination> destinations;
-    for (const QString& id : ids)
-        destinations << loadOne(Config, id);
-    return destinations;
+    LoadedDestinations loaded;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        try {
+            loaded.destinations << loadOne(Config, ids[i]);
+        } catch (const std::runtime_error& error) {
+            loaded.refused << RefusedDestination{
+                ids[i], int(i + 1),
+                Config.ReadString(sectionOf(ids[i]), QStringLiteral("Name"), QString()),
+                QString::fromUtf8(error.what())};
+        }
+    }
+    return loaded;
 }
 
 PasswordChanges SaveDestinations(TXMLConfig& Config, const QList<Destination>& destinations,
-                                 KeychainPresence keychain) {
+                                 KeychainPresence keychain,
+                                 const QList<RefusedDestination>& refused) {
     QStringList ids;
     for (const Destination& d : destinations)
         ids << d.id;
+    // In the order of their numbers, each at its own as far as the list is long.
+    for (const RefusedDestination& r : refused)
+        ids.insert(std::clamp<qsizetype>(r.number - 1, 0, ids.size()), r.id);
     checkIds(ids); // before anything changes
 
     PasswordChanges changes;

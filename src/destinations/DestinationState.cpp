@@ -55,7 +55,16 @@ void DestinationState::title(const QString& text, bool force) {
         setResult(State::Error, m_rules.fault->text(), text);
         return;
     }
-    if (const int rule = m_rules.skip.match(text)) {
+    if (const SkipRules::Match match = m_rules.skip.match(text)) {
+        const int rule = match.rule;
+        if (match.gaveUp) {
+            // It counts as a match (see SkipRules), and is said each time, in trouble or not.
+            const QString why = QStringLiteral("Rule %1 gave up on the title (its match limit), "
+                                               "taken as a match")
+                                    .arg(rule);
+            emitOut(Output::Kind::Log, QStringLiteral("Song %1: ").arg(quoted(text)) + why);
+            setResult(State::Skipped, why, text, rule);
+        }
         if (m_rules.skipAction == SkipAction::Replace && !m_rules.replacement.isEmpty()) {
             // Once, until a title that matches no rule comes; a Test asks for it again.
             if (m_replacing && !force)
@@ -68,7 +77,7 @@ void DestinationState::title(const QString& text, bool force) {
             emitOut(Output::Kind::Log,
                     QStringLiteral("Song %1: skipped by rule %2").arg(quoted(text)).arg(rule));
             // A destination in trouble stays shown so; a Test hears what came of it.
-            if (force || !m_result.failing())
+            if (!match.gaveUp && (force || !m_result.failing()))
                 setResult(State::Skipped, QStringLiteral("Skipped by rule %1").arg(rule), text);
         }
         process();
@@ -349,8 +358,8 @@ void DestinationState::disarmWake() {
 }
 
 void DestinationState::setResult(DestinationResult::State state, const QString& text,
-                                 const QString& title) {
-    DestinationResult result{state, text, title};
+                                 const QString& title, int gaveUpRule) {
+    DestinationResult result{state, text, title, gaveUpRule};
     // The replacement delivered: the destination shows it for a title that was kept back.
     if (state == DestinationResult::State::Delivered && m_replaceRule > 0 &&
         title == m_rules.replacement)

@@ -115,7 +115,8 @@ private:
     void settle(const QString& title);
     void dropWaiting(const QString& why);
     void disarmWake();
-    void setResult(DestinationResult::State state, const QString& text, const QString& title);
+    void setResult(DestinationResult::State state, const QString& text, const QString& title,
+                   int gaveUpRule = 0);
     void emitOut(Output::Kind kind, const QString& text = QString(), int number = 0);
 
     RetrySchedule m_schedule;

@@ -47,6 +47,8 @@ DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObje
     connect(&m_destinations, &DestinationHub::resultChanged, &m_metrics,
             [this](const QString& id, const DestinationResult& result) {
                 m_metrics.destinationState(id, result.state);
+                if (result.gaveUpRule > 0)
+                    m_metrics.ruleGaveUp(id);
             });
     connect(&m_destinations, &DestinationHub::requestEnded, &m_metrics,
             [this](const QString& id, DestinationResult::State outcome) {
@@ -163,10 +165,14 @@ void DeliveryDriver::logSettingsLoaded(const QString& settingsFile,
 std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config) {
     QList<Destination> loaded;
     try {
-        loaded = LoadDestinations(config);
+        LoadedDestinations read = LoadDestinations(config);
+        loaded = std::move(read.destinations);
+        m_refused = std::move(read.refused);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
+    for (const RefusedDestination& refused : m_refused)
+        log(QStringLiteral("Destination not read: ") + refused.text());
     // Read again (a reload): a destination keeps the password already in force instead of
     // holding its titles until the keychain has answered once more.
     const QList<Destination> before = m_destinations.destinations();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/DestinationHub.h"
+#include "destinations/DestinationSettings.h"
 #include "destinations/KeychainPasswords.h"
 #include "driver/DriverShell.h"
 #include "events/DeliveryCore.h"
@@ -72,8 +73,11 @@ public:
     void logSettingsLoaded(const QString& settingsFile, const DeliveryCore::Fields& fields,
                            const QString& more = QString());
     // The other destinations of the settings file go to the hub, and the log says how many. When
-    // they cannot be read the hub keeps what it has, and the reason comes back.
+    // the list cannot be read the hub keeps what it has, and the reason comes back. A destination
+    // that cannot be read is left off, the others go on, and the log names it.
     std::optional<QString> loadDestinations(const TXMLConfig& config);
+    // Those the last load that read the list left off, for the save that keeps them.
+    const QList<RefusedDestination>& refusedDestinations() const { return m_refused; }
 
     // A destination that is on and has a skip rule that does not parse: it gets no title at all.
     // Logged as the destinations are taken: each one at every load of the settings, and a new or
@@ -109,6 +113,7 @@ private:
     QTimer* m_busyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
     bool m_driving = false;
     DestinationHub m_destinations;
+    QList<RefusedDestination> m_refused;
     KeychainPasswords m_keychain{m_destinations};
     Metrics m_metrics;
     std::unique_ptr<MetricsFile> m_metricsFile;

@@ -170,6 +170,13 @@ void Metrics::destinationRequest(const QString& id, DestinationResult::State out
     emit changed();
 }
 
+void Metrics::ruleGaveUp(const QString& id) {
+    if (Figures* figures = find(id)) {
+        ++figures->rulesGaveUp;
+        emit changed();
+    }
+}
+
 QByteArray Metrics::render() const {
     Text text;
     text.family("velumar_build_info", "gauge", "The program's version, in its label; always 1.");
@@ -232,6 +239,11 @@ QByteArray Metrics::render() const {
         text.sample("velumar_destination_requests_total", labels + "\"refused\"",
                     QByteArray::number(figures.refused));
     }
+    text.family("velumar_destination_rule_gave_up_total", "counter",
+                "Titles on which one of the destination's skip rules gave up (an expression "
+                "past its match limit); each counted as a match.");
+    each("velumar_destination_rule_gave_up_total",
+         [](const Figures& figures) { return QByteArray::number(figures.rulesGaveUp); });
     text.family("velumar_destination_last_delivery_timestamp_seconds", "gauge",
                 "When the destination last took a title (0: not yet).");
     each("velumar_destination_last_delivery_timestamp_seconds",

@@ -42,6 +42,8 @@ public:
     void destinationState(const QString& id, DestinationResult::State state);
     // A request ended: Delivered, Failing (tried again) or Error (refused for its setup).
     void destinationRequest(const QString& id, DestinationResult::State outcome, qint64 nowMs);
+    // One of its skip rules gave up on a title (an expression past its match limit).
+    void ruleGaveUp(const QString& id);
 
     QByteArray render() const;
 
@@ -61,6 +63,7 @@ private:
         quint64 delivered = 0;
         quint64 failed = 0;
         quint64 refused = 0;
+        quint64 rulesGaveUp = 0;
         std::optional<qint64> lastDeliveryMs;
     };
     Figures* find(const QString& id);

@@ -2,6 +2,7 @@
 #include "ui/DestinationEditDialog.h"
 
 #include "destinations/BodyTemplate.h"
+#include "destinations/DestinationLimits.h"
 #include "destinations/SkipRules.h"
 
 #include <QCheckBox>
@@ -418,6 +419,17 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
             return {tr("Enter the file the songs are written to."), FFile};
         break;
     }
+    // As many as the settings file takes back (a web hook's lines are kept for every kind).
+    if (d.headerLines.size() > DestinationLimits::HeaderLines)
+        return {tr("Header lines: %1 at most, not %2.")
+                    .arg(DestinationLimits::HeaderLines)
+                    .arg(d.headerLines.size()),
+                FHeaderLines, lineStart(*FHeaderLines, DestinationLimits::HeaderLines)};
+    if (d.skipPatterns.size() > DestinationLimits::SkipRules)
+        return {tr("Skip rules: %1 at most, not %2.")
+                    .arg(DestinationLimits::SkipRules)
+                    .arg(d.skipPatterns.size()),
+                FSkipRules, lineStart(*FSkipRules, DestinationLimits::SkipRules)};
     for (qsizetype i = 0; i < d.skipPatterns.size(); ++i) {
         if (const auto fault = SkipRules::check(d.skipPatterns[i], int(i) + 1))
             return {tr("Skip rules: %1").arg(fault->text()), FSkipRules,

@@ -22,12 +22,14 @@ namespace {
 enum Column { Name, Kind, Target, Result, Columns };
 constexpr int IdRole = Qt::UserRole;
 
-// The next free id: one more than the highest in use, so an id never names two destinations
-// in one list.
-QString newId(const QList<Destination>& destinations) {
+// The next free id: one more than the highest in use or reserved, so an id never names two
+// destinations in one list.
+QString newId(const QList<Destination>& destinations, const QStringList& reserved) {
     int highest = 0;
     for (const Destination& d : destinations)
         highest = qMax(highest, d.id.toInt());
+    for (const QString& id : reserved)
+        highest = qMax(highest, id.toInt());
     return QString::number(highest + 1);
 }
 } // namespace
@@ -243,7 +245,7 @@ void DestinationsDialog::store(const QList<Destination>& destinations, const QSt
 void DestinationsDialog::addDestination() {
     QList<Destination> destinations = FHub.destinations();
     Destination fresh;
-    fresh.id = newId(destinations);
+    fresh.id = newId(destinations, FReservedIds);
     DestinationEditDialog edit(fresh, this);
     if (edit.exec() != QDialog::Accepted)
         return;

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <QStringList>
+
 #include <functional>
 
 class DestinationHub;
@@ -29,6 +31,10 @@ public:
     QTreeWidget* list() const { return FList; }
     // The line below the list: what the last Test came to, also spoken unasked.
     TStatusBar* statusLine() const { return FStatus; }
+
+    // Ids a new destination must not take: those the settings file keeps for destinations it
+    // could not read.
+    void reserveIds(const QStringList& ids) { FReservedIds = ids; }
 
     void addDestination();
     void editDestination();
@@ -67,6 +73,7 @@ private:
     QPushButton* FRemove;
     QPushButton* FTest;
     TStatusBar* FStatus;
+    QStringList FReservedIds;
     QString FTestId; // the destination whose Test has yet to come to an end
     bool FFilling = false;
 };

@@ -22,6 +22,11 @@ void TFormQuorvel::Destinations1Click() {
         [this] { return SongText::ownTitleFrom(ui->MemoCurrentSong->toPlainText()); }, this);
     // A list the user set up replaces the one the file held, also one that could not be read.
     connect(&dialog, &DestinationsDialog::edited, this, [this] { FDestinationsUnread = false; });
+    // A new destination never takes the id of one left off, whose section the file keeps.
+    QStringList kept;
+    for (const RefusedDestination& refused : FDriver.refusedDestinations())
+        kept << refused.id;
+    dialog.reserveIds(kept);
     dialog.exec();
 }
 
@@ -30,20 +35,28 @@ void TFormQuorvel::Destinations1Click() {
 void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
     const std::optional<QString> error = FDriver.loadDestinations(Config);
     FDestinationsUnread = error.has_value();
-    if (!error)
-        return;
     // The receiver's settings stay in force and the auto start goes on: the destinations' own
-    // trouble is shown once the window is up, and saving leaves their sections alone.
-    const QString message = QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
-                                .arg(QDir::toNativeSeparators(Config.FileName()), *error);
-    FEventLog.write(message);
+    // trouble is shown once the window is up, and saving leaves the sections it concerns alone.
+    QStringList faults;
+    if (error)
+        faults << *error;
+    for (const RefusedDestination& refused : FDriver.refusedDestinations())
+        faults << refused.text(); // the driver's log has them already
+    if (faults.isEmpty())
+        return;
+    const QString message =
+        QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
+            .arg(QDir::toNativeSeparators(Config.FileName()), faults.join(QStringLiteral("\r\n")));
+    if (error)
+        FEventLog.write(message);
     QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
 }
 
 PasswordChanges TFormQuorvel::SaveDestinationSettings(TXMLConfig& Config) {
     if (FDestinationsUnread)
         return {};
-    return SaveDestinations(Config, FDestinations.destinations(), FDriver.keychain().presence());
+    return SaveDestinations(Config, FDestinations.destinations(), FDriver.keychain().presence(),
+                            FDriver.refusedDestinations());
 }
 
 void TFormQuorvel::ShowDestinationsSummary() {

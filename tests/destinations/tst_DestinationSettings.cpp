@@ -41,7 +41,7 @@ struct Station {
     // The list once every password has come.
     QList<Destination> load(const QString& file) {
         const TXMLConfig config(file);
-        const QList<Destination> loaded = LoadDestinations(config);
+        const QList<Destination> loaded = LoadDestinations(config).destinations;
         hub.setDestinations(loaded);
         passwords.fetch(file, loaded);
         settle();
@@ -138,6 +138,14 @@ QList<Destination> sample() {
     return {icecast, shoutcast, receiver, file, web, shoutcast1, hook, playing};
 }
 
+// Attributes of that many skip rules, " Skip1=\"r1*\" Skip2=\"r2*\"…".
+QByteArray manyRules(int count) {
+    QByteArray attributes;
+    for (int i = 1; i <= count; ++i)
+        attributes += " Skip" + QByteArray::number(i) + "=\"r" + QByteArray::number(i) + "*\"";
+    return attributes;
+}
+
 // The destination sections of a file, as written.
 QList<QByteArray> destinationSections(const QByteArray& file) {
     QList<QByteArray> sections;
@@ -175,8 +183,9 @@ private slots:
     void sectionsFollowTheWindowsOnes();
     void olderCopyKeepsEveryDestinationSection();
     void unchangedSaveWritesNothing();
-    void badValuesAreErrorsAndTheFileStaysWhole_data();
-    void badValuesAreErrorsAndTheFileStaysWhole();
+    void badValuesLeaveTheDestinationOffAndTheFileWhole_data();
+    void badValuesLeaveTheDestinationOffAndTheFileWhole();
+    void saveKeepsARefusedDestinationAsItWas();
     void missingValuesTakeDefaultsAndShorterListsLeaveNoneBehind();
     void badIdsAreRefusedBeforeAnythingChanges();
     void removedDestinationsLeaveNothingBehind();
@@ -315,7 +324,7 @@ void DestinationSettingsTest::unchangedSaveWritesNothing() {
     QVERIFY(!QFile::exists(path() + ".bak"));
 }
 
-void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole_data() {
+void DestinationSettingsTest::badValuesLeaveTheDestinationOffAndTheFileWhole_data() {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown kind") << QByteArray("<Destination.a Kind=\"Telnet\"/>")
@@ -362,19 +371,95 @@ void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole_data() {
     QTest::newRow("unknown body format")
         << QByteArray("<Destination.a Kind=\"WebHook\" BodyFormat=\"json\"/>")
         << "Destination a: \"json\" is not JSON or Form";
+    // What the dialog refuses, the loader refuses.
+    QTest::newRow("more skip rules than the dialog takes")
+        << "<Destination.a Kind=\"TextFile\" Skip=\"1001\"" + manyRules(1001) + "/>"
+        << "Destination a: the number of skip rules 1001 is not within 0 to 1000";
+    QTest::newRow("more header lines than the dialog takes")
+        << QByteArray("<Destination.a Kind=\"WebHook\" Headers=\"101\"/>")
+        << "Destination a: the number of header lines 101 is not within 0 to 100";
 }
 
-void DestinationSettingsTest::badValuesAreErrorsAndTheFileStaysWhole() {
+// Only the destination at fault is left off: the others before and after it are taken.
+void DestinationSettingsTest::badValuesLeaveTheDestinationOffAndTheFileWhole() {
     QFETCH(QByteArray, section);
     QFETCH(QString, error);
+    const QString name = section.contains("Name=") ? "x" : "RDS";
+    if (!section.contains("Name="))
+        section.replace("<Destination.a ", "<Destination.a Name=\"RDS\" ");
     const QByteArray file = "<Configuration><Adaptor1 Host=\"http://h\"/>"
-                            "<Destinations List=\"a\"/>" +
-                            section + "</Configuration>";
+                            "<Destinations List=\"z,a,b\"/>"
+                            "<Destination.z Name=\"Z\" Kind=\"TextFile\" File=\"/z\"/>" +
+                            section +
+                            "<Destination.b Name=\"B\" Kind=\"TextFile\" File=\"/b\" "
+                            "Skip=\"1000\"" +
+                            manyRules(1000) + "/></Configuration>";
     writeFile(path(), file);
     TXMLConfig store(path());
-    QCOMPARE(errorOf([&] { LoadDestinations(store); }), error);
+    const LoadedDestinations loaded = LoadDestinations(store);
+    QCOMPARE(loaded.refused, QList<RefusedDestination>({{"a", 2, name, error}}));
+    QCOMPARE(loaded.refused[0].text(),
+             error + " (destination 2, \"" + name + "\", left off and kept in the file as it is)");
+    QCOMPARE(loaded.destinations.size(), 2);
+    QCOMPARE(loaded.destinations[0].id, QString("z"));
+    QCOMPARE(loaded.destinations[1].id, QString("b"));
+    QCOMPARE(loaded.destinations[1].skipPatterns.size(), 1000);
     QVERIFY(!store.Modified());
     QCOMPARE(readFile(path()), file);
+}
+
+// After 1001 rules pasted by an older copy: a save with the others changed, removed and added
+// keeps the refused one's section byte for byte, its place in the list and its password.
+void DestinationSettingsTest::saveKeepsARefusedDestinationAsItWas() {
+    FakeKeychain secrets(FakeKeychain::Mode::Answers);
+    secrets.secrets.insert(path() + "#2", "icecast-pw");
+    const QByteArray refused = "<Destination.2 Name=\"Stream\" Kind=\"Icecast\" "
+                               "Url=\"http://s:8000\" Mount=\"/live\" Skip=\"1001\"" +
+                               manyRules(1001) + "/>";
+    writeFile(path(), "<Configuration><Adaptor1 Host=\"http://h\"/>"
+                      "<Destinations List=\"1,2,3\"/>"
+                      "<Destination.1 Name=\"One\" Kind=\"TextFile\" File=\"/1\"/>" +
+                          refused +
+                          "<Destination.3 Name=\"Three\" Kind=\"TextFile\" File=\"/3\"/>"
+                          "</Configuration>");
+    LoadedDestinations loaded = LoadDestinations(TXMLConfig(path()));
+    QCOMPARE(loaded.refused.size(), 1);
+    loaded.destinations[1].name = "Three again";
+    loaded.destinations.removeFirst();
+    Destination added;
+    added.id = "4";
+    added.name = "Four";
+    added.kind = DestinationKind::TextFile;
+    added.filePath = "/4";
+    loaded.destinations.append(added);
+    {
+        Station station(secrets);
+        TXMLConfig store(path());
+        const PasswordChanges changes =
+            SaveDestinations(store, loaded.destinations, KeychainPresence::Present, loaded.refused);
+        QVERIFY(changes.isEmpty());
+        store.Save();
+        station.passwords.store(changes);
+        station.settle();
+    }
+    const QByteArray file = readFile(path());
+    QVERIFY2(file.contains("<Destinations List=\"3,2,4\"/>"), file.constData());
+    QVERIFY(destinationSections(file).contains(refused));
+    QVERIFY(!file.contains("Destination.1 "));
+    QCOMPARE(secrets.secrets.value(path() + "#2"), QString("icecast-pw"));
+    const LoadedDestinations again = LoadDestinations(TXMLConfig(path()));
+    QCOMPARE(again.refused,
+             QList<RefusedDestination>({{"2", 2, "Stream", loaded.refused[0].fault}}));
+    QCOMPARE(again.destinations.size(), 2);
+
+    // A new destination that took a refused one's id would overwrite its section: refused.
+    added.id = "2";
+    TXMLConfig store(path());
+    QCOMPARE(errorOf([&] {
+                 SaveDestinations(store, {added}, KeychainPresence::Present, again.refused);
+             }),
+             QString("The destination id \"2\" is used twice"));
+    QVERIFY(!store.Modified());
 }
 
 void DestinationSettingsTest::missingValuesTakeDefaultsAndShorterListsLeaveNoneBehind() {
@@ -387,7 +472,7 @@ void DestinationSettingsTest::missingValuesTakeDefaultsAndShorterListsLeaveNoneB
     expected.passwordPending = true;
     {
         const TXMLConfig store(path());
-        QCOMPARE(LoadDestinations(store), QList<Destination>{expected});
+        QCOMPARE(LoadDestinations(store).destinations, QList<Destination>{expected});
     }
 
     expected.passwordPending = false;
@@ -403,7 +488,7 @@ void DestinationSettingsTest::missingValuesTakeDefaultsAndShorterListsLeaveNoneB
     QVERIFY2(!file.contains("Skip2") && !file.contains("Skip3") && !file.contains("Header"),
              file.constData());
     expected.passwordPending = true; // none in the file, so the keychain is asked
-    QCOMPARE(LoadDestinations(TXMLConfig(path())), QList<Destination>{expected});
+    QCOMPARE(LoadDestinations(TXMLConfig(path())).destinations, QList<Destination>{expected});
 }
 
 void DestinationSettingsTest::badIdsAreRefusedBeforeAnythingChanges() {

@@ -41,7 +41,10 @@ QString stateName(State state) {
 }
 
 QString shown(const DestinationResult& result) {
-    return QStringLiteral("%1: %2 [%3]").arg(stateName(result.state), result.text, result.title);
+    const QString text =
+        QStringLiteral("%1: %2 [%3]").arg(stateName(result.state), result.text, result.title);
+    return result.gaveUpRule > 0 ? text + QStringLiteral(" gave up: %1").arg(result.gaveUpRule)
+                                 : text;
 }
 
 // Runs a script of steps ("title A", "force A", "ok", "retry <text>", "fail <text>", "wake",
@@ -275,6 +278,21 @@ void DestinationStateTest::rules_data() {
         << 0 << 0 << jingles << QString() << QStringList{"force Jingle"}
         << QStringList{"log Song \"Jingle\": skipped by rule 1"}
         << "Skipped: Skipped by rule 1 [Jingle]";
+    // Every way of splitting the a's is tried before the b that comes first: the engine's
+    // limit ends it, and the rule counts as a match.
+    const QStringList hard = {"*jingle*", "/^(?:.*a.*a.*a.*a.*a.*b.*)$/"};
+    const QString gaveUp = "Rule 2 gave up on the title (its match limit), taken as a match";
+    const QString as = "b" + QString(100, u'a');
+    QTest::newRow("an expression that gives up skips the title and says so")
+        << 0 << 0 << hard << QString() << QStringList{"title A", "ok", "title " + as}
+        << QStringList{"send A", "log Song \"A\": delivered", "log Song \"" + as + "\": " + gaveUp,
+                       "log Song \"" + as + "\": skipped by rule 2"}
+        << "Skipped: " + gaveUp + " [" + as + "] gave up: 2";
+    QTest::newRow("an expression that gives up sends the replacement")
+        << 0 << 0 << hard << "Radio Nord" << QStringList{"title " + as}
+        << QStringList{"log Song \"" + as + "\": " + gaveUp,
+                       "log Song \"" + as + "\": replaced by rule 2", "send Radio Nord"}
+        << "Sending: Sending [Radio Nord]";
     QTest::newRow("a pattern that does not parse sends nothing")
         << 0 << 0 << QStringList{"*ok*", "/(/"} << QString() << QStringList{"title A"}
         << QStringList{} << "Error: Rule 2: missing closing parenthesis at position 2 [A]";
@@ -581,7 +599,7 @@ public:
 
     void title(const QString& text, bool force) {
         steps << QStringLiteral("%1 %2 \"%3\"").arg(now).arg(force ? "Test" : "title", text);
-        const bool matches = skip.match(text) > 0;
+        const bool matches = bool(skip.match(text));
         if (!matches || replace) {
             const QString goes = matches ? Replacement : text;
             allowed.append({goes, now + delayMs});
@@ -652,7 +670,7 @@ private:
             switch (out->kind) {
             case Out::Kind::Send: {
                 check(!outstanding, "two requests under way");
-                check(skip.match(out->text) == 0, "a title that matches a skip rule went out");
+                check(!skip.match(out->text), "a title that matches a skip rule went out");
                 const bool onTime =
                     std::any_of(allowed.cbegin(), allowed.cend(), [&](const auto& entry) {
                         return entry.first == out->text && entry.second <= now;

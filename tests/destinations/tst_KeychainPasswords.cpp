@@ -73,7 +73,7 @@ private:
     // Loads the file into m_hub and asks for the passwords.
     QList<Destination> startLoad(KeychainPasswords& passwords) {
         const TXMLConfig config(path());
-        const QList<Destination> loaded = LoadDestinations(config);
+        const QList<Destination> loaded = LoadDestinations(config).destinations;
         m_hub->setDestinations(loaded);
         passwords.fetch(path(), loaded);
         return loaded;

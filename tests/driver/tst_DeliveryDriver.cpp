@@ -59,6 +59,7 @@ private slots:
     void closedSendsNothingMore();
     void eachDestinationGetsItsTitle();
     void ruleFaultsAreLoggedOnce();
+    void skipRuleThatGivesUpIsLoggedAndCounted();
 };
 
 void DeliveryDriverTest::startRunsAndSendsEachChange() {
@@ -247,6 +248,28 @@ void DeliveryDriverTest::ruleFaultsAreLoggedOnce() {
     driver.destinations().setDestinations(list);
     QCOMPARE(faultLines().size(), 3);
     QVERIFY(driver.ruleFaults().isEmpty());
+}
+
+// An expression past its match limit: the title is kept back, the log says so and the metrics
+// count it for the destination.
+void DeliveryDriverTest::skipRuleThatGivesUpIsLoggedAndCounted() {
+    QTemporaryDir dir;
+    RecordingShell shell;
+    DeliveryDriver driver(shell, dir.filePath(QStringLiteral("Quorvel.log")));
+    Destination rds;
+    rds.id = QStringLiteral("rds");
+    rds.name = QStringLiteral("RDS");
+    rds.kind = DestinationKind::TextFile;
+    rds.filePath = dir.filePath(QStringLiteral("rds.txt"));
+    rds.skipPatterns = {QStringLiteral("/^(?:.*a.*a.*a.*a.*a.*b.*)$/")};
+    driver.destinations().setDestinations({rds});
+
+    driver.destinations().test(rds.id, u'b' + QString(100, u'a'));
+    const QByteArray counted = R"(velumar_destination_rule_gave_up_total{id="rds",name="RDS"} 1)";
+    QTRY_VERIFY2(driver.metrics().render().contains(counted),
+                 driver.metrics().render().constData());
+    QVERIFY(!shell.logLines.filter(QStringLiteral("Rule 1 gave up on the title")).isEmpty());
+    QVERIFY(!QFile::exists(rds.filePath));
 }
 
 QTEST_GUILESS_MAIN(DeliveryDriverTest)

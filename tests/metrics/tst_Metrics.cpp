@@ -157,6 +157,9 @@ void MetricsTest::countsTimesAndDestinations() {
     metrics.destinationRequest(QStringLiteral("d1"), DestinationResult::State::Error, 2);
     metrics.destinationState(QStringLiteral("d1"), DestinationResult::State::Failing);
     metrics.destinationRequest(QStringLiteral("gone"), DestinationResult::State::Delivered, 3);
+    metrics.ruleGaveUp(QStringLiteral("d2"));
+    metrics.ruleGaveUp(QStringLiteral("d2"));
+    metrics.ruleGaveUp(QStringLiteral("gone"));
 
     auto found = samples(metrics.render());
     QCOMPARE(found.value("velumar_adaptor_running"), QByteArray("1"));
@@ -188,6 +191,8 @@ void MetricsTest::countsTimesAndDestinations() {
              QByteArray("1766000005.000"));
     QCOMPARE(found.value("velumar_destination_last_delivery_timestamp_seconds{" + rds + "}"),
              QByteArray("0"));
+    QCOMPARE(found.value("velumar_destination_rule_gave_up_total{" + web + "}"), QByteArray("0"));
+    QCOMPARE(found.value("velumar_destination_rule_gave_up_total{" + rds + "}"), QByteArray("2"));
 
     // A new list: the one that stays keeps its counts under its new name, the one gone goes.
     metrics.setDestinations({destination(QStringLiteral("d1"), QStringLiteral("Website"))});

@@ -123,6 +123,7 @@ private slots:
     void summaryCountsFailingDestinations();
     void summaryIsOKOnlyWhileAllHaveDelivered();
     void unreadableDestinationsAreKeptBySave();
+    void oneRefusedDestinationLeavesTheOthersOn();
 
 private:
     void makeForm();
@@ -372,6 +373,18 @@ void DestinationsTest::editDialogShowsWhereAPatternOrTemplateIsWrong_data() {
     // An empty expression is wrong as a whole: the cursor goes to its line's start.
     d.skipPatterns = {QStringLiteral("*jingle*"), QStringLiteral("//")};
     QTest::newRow("empty expression") << d << "EditSkipRules" << 9 << "Rule 2";
+    // As many as the settings file takes back, and not one more: the cursor at the first too many.
+    d = page;
+    for (int i = 0; i < 1001; ++i)
+        d.skipPatterns << QStringLiteral("AD %1*").arg(i, 4, 10, QLatin1Char('0'));
+    QTest::newRow("one skip rule too many") << d << "EditSkipRules" << 1000 * 9 << "1000 at most";
+    d = hook;
+    for (int i = 0; i < 101; ++i)
+        d.headerLines << QStringLiteral("X-%1: 1").arg(i, 3, 10, QLatin1Char('0'));
+    QTest::newRow("one header line too many") << d << "EditHeaderLines" << 100 * 9 << "100 at most";
+    d = hook;
+    d.skipPatterns = {QString(257, u'x')};
+    QTest::newRow("pattern too long") << d << "EditSkipRules" << 256 << "longer than 256";
     d = hook;
     d.bodyTemplate = QStringLiteral("{\"text\": \"{titel}\"}");
     QTest::newRow("body") << d << "EditBodyTemplate" << 10 << "{titel}";
@@ -809,6 +822,58 @@ void DestinationsTest::unreadableDestinationsAreKeptBySave() {
     const QByteArray saved = file.readAll();
     QVERIFY(saved.contains("http://new"));
     QVERIFY(saved.contains("Carrier pigeon"));
+}
+
+// 1001 ad titles pasted by a copy whose dialog took them: that destination is left off and named,
+// the other stays on, and a save after the list was edited keeps the refused one as it was.
+void DestinationsTest::oneRefusedDestinationLeavesTheOthersOn() {
+    {
+        TXMLConfig config(settingsPath());
+        Destination ads = receiverDestination(QStringLiteral("1"), QStringLiteral("RDS"), 9);
+        for (int i = 0; i < 1000; ++i)
+            ads.skipPatterns << QStringLiteral("AD - %1*").arg(i);
+        SaveDestinations(config,
+                         {ads, receiverDestination(QStringLiteral("2"), QStringLiteral("B"), 9)});
+        config.Save();
+    }
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    bytes.replace("Skip=\"1000\"", "Skip=\"1001\" Skip1001=\"AD - 1000*\"");
+    writeSettings(bytes);
+
+    ErrorBoxCloser closer;
+    makeForm();
+    QTRY_COMPARE(closer.texts().size(), 1);
+    QVERIFY2(closer.texts().first().contains(QStringLiteral("skip rules 1001")) &&
+                 closer.texts().first().contains(QStringLiteral("\"RDS\"")),
+             qPrintable(closer.texts().first()));
+    QCOMPARE(m_form->FDestinations.destinations().size(), 1);
+    QCOMPARE(m_form->FDestinations.switchedOn(), 1);
+
+    // A new destination, added in the dialog, takes neither the refused one's id nor its place.
+    inNextDialog([](QWidget* list) {
+        inNextDialog([list](QWidget* edit) {
+            edit->findChild<QLineEdit*>(QStringLiteral("EditName"))->setText(QStringLiteral("C"));
+            auto* kind = edit->findChild<QComboBox*>(QStringLiteral("ComboKind"));
+            kind->setCurrentIndex(kind->findData(int(DestinationKind::TextFile)));
+            edit->findChild<QLineEdit*>(QStringLiteral("EditFile"))
+                ->setText(QStringLiteral("/tmp/c"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTimer::singleShot(0, list, [list] { qobject_cast<QDialog*>(list)->accept(); });
+        });
+        qobject_cast<DestinationsDialog*>(list)->addDestination();
+    });
+    m_form->Destinations1Click();
+    QTRY_COMPARE(m_form->FDestinations.destinations().size(), 2);
+    QCOMPARE(m_form->FDestinations.destinations().last().id, QStringLiteral("3"));
+    m_form->Save1Click();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(saved.contains("<Destinations List=\"1,2,3\"/>"));
+    QVERIFY(saved.contains("Skip1001=\"AD - 1000*\""));
+    QCOMPARE(saved.count("Destination.1 "), 1);
 }
 
 QTEST_MAIN(DestinationsTest)
