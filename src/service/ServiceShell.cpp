@@ -150,6 +150,7 @@ void ServiceShell::updateStatus() {
         return;
     m_status.destinations = DestinationsOverview::of(m_driver.destinations());
     m_status.ruleFaults = m_driver.ruleFaults();
+    m_status.refused = m_driver.refusedDestinations();
     // Nothing to say yet before the first status line.
     if (const QString text = m_status.text(); !text.isEmpty())
         m_manager.status(text);

@@ -22,6 +22,8 @@ QString ServiceStatus::text() const {
             parts.append(
                 QStringLiteral("%1: skip rule does not parse: %2").arg(fault.name, fault.text));
     }
+    for (const RefusedDestination& destination : refused)
+        parts.append(QStringLiteral("Destination not read: ") + destination.text());
     if (!metricsFile.isEmpty())
         parts.append(QStringLiteral("Metrics file not written: ") + metricsFile);
     return parts.join(QStringLiteral("; "));

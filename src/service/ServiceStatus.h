@@ -16,6 +16,8 @@ struct ServiceStatus {
     QString songFile; // why the song file cannot be read; empty while it can
     DestinationsOverview destinations;
     QList<DeliveryDriver::RuleFault> ruleFaults;
+    QList<RefusedDestination>
+        refused;         // destinations the settings file names but that were not read
     QString metricsFile; // why the metrics file was not written; empty while it is
 
     QString text() const;

@@ -384,6 +384,15 @@ void ServiceNotifyTest::statusNamesWhatFails_data() {
         << QByteArray("STATUS=ERROR: Test Failed!; Song file ROOT/gone/CurrentSong.txt not "
                       "found: no such folder")
         << QByteArray();
+    QTest::newRow("a destination that cannot be read")
+        << "<Destinations List=\"rds,web\"/>" + textFileDestination("rds", "RDS", "rds.txt") +
+               "<Destination.web Name=\"Web\" Kind=\"TextFile\" File=\"ROOT/web.txt\" "
+               "Delay=\"121\"/>"
+        << false
+        << QByteArray("STATUS=Waiting for current song change; 1 destination OK; Destination not "
+                      "read: Destination web: the delay 121 is not within 0 to 120 (destination 2, "
+                      "\"Web\", left off and kept in the file as it is)")
+        << QByteArray("Destination not read: Destination web: the delay 121");
     QTest::newRow("the metrics file's folder is gone")
         << QByteArray("<Metrics File=\"ROOT/gone/velumar.prom\"/>") << false
         << QByteArray("STATUS=Waiting for current song change; Metrics file not written: Cannot "
