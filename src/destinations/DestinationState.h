@@ -87,7 +87,10 @@ public:
     void setNow(qint64 ms, const QDateTime& wall = QDateTime());
 
     // The destination's settings changed (anything that decides what it sends, where or when),
-    // or it was switched off or on; never called for a change of its name alone.
+    // or it was switched off or on; never called for a change of its name alone. Off: nothing
+    // that waited goes out. On: the titles waiting for their delay and the song on the air go
+    // through the new rules from the time each came, the song on the air once more even if the
+    // destination took it (unless a request carries it with the new settings).
     void setSettings(const Settings& settings);
     // A song on the air, until stop(): a destination that is on gets it through its rules; one
     // that is off keeps it for when it is switched on.
