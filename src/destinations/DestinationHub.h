@@ -29,8 +29,8 @@ public:
 
     // The list as the dialog or the settings give it; results of destinations that stay are kept.
     // A destination that is new, changed, switched on, or whose password has just come
-    // (passwordPending gone) gets the song on the air at once; one whose password is still being
-    // read gets nothing until then.
+    // (passwordPending gone) gets the song on the air through its rules; one whose password is
+    // still being read gets nothing until then; one switched off sends nothing more.
     void setDestinations(const QList<Destination>& destinations);
     QList<Destination> destinations() const;
 
@@ -44,8 +44,9 @@ public:
     // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
     // The dialog's Test: this destination gets the song's own title `ownTitle` through its rules,
-    // taken or not. What came of it (delivered, skipped or replaced by a rule, waiting until a
-    // time) comes back in resultChanged.
+    // taken or not, switched on or off. What came of it (delivered, skipped or replaced by a rule,
+    // waiting until a time, failed) comes back in resultChanged. Off, or while the adaptor is
+    // stopped, it is one attempt, never tried again.
     void test(const QString& id, const QString& ownTitle);
 
     DestinationResult result(const QString& id) const;

@@ -17,6 +17,7 @@ QString quoted(const QString& title) {
 }
 
 const QString NewerTitle = QStringLiteral("a newer title replaced it");
+const QString WaitingForPassword = QStringLiteral("Waiting for its password");
 
 } // namespace
 
@@ -36,11 +37,9 @@ DestinationState::Rules DestinationState::rulesOf(const Destination& destination
     return rules;
 }
 
-void DestinationState::setRules(const Rules& rules) {
-    m_rules = rules;
-    m_delayed.clear();
-    m_replacing = false;
-    process(); // a title held for the old interval may go now
+DestinationState::Settings DestinationState::settingsOf(const Destination& destination) {
+    return {rulesOf(destination), destination.enabled, destination.passwordPending,
+            destination.kind == DestinationKind::EventReceiver};
 }
 
 void DestinationState::setNow(qint64 ms, const QDateTime& wall) {
@@ -48,9 +47,97 @@ void DestinationState::setNow(qint64 ms, const QDateTime& wall) {
     m_wall = wall;
 }
 
-void DestinationState::title(const QString& text, bool force) {
-    m_stopped = false;
+void DestinationState::setSettings(const Settings& settings) {
+    // A request under way is not abandoned for the change: its bytes may have reached the server,
+    // and starting its title again would give that server the title twice (a web hook would post
+    // twice). It ends with the settings it went out with, and stands for the change: a retry of it
+    // goes out with the new settings; a refusal waits for the next title, as any does.
+    ++m_settingsCount;
+    if (m_underWay)
+        m_underWay->settings = m_settingsCount;
+    m_rules = settings.rules;
+    m_on = settings.on;
+    m_passwordPending = settings.passwordPending;
+    m_receiverText = settings.receiverText;
+    if (!m_on) {
+        // What waited goes before anything could start: a destination switched off sends none
+        // of it. A request under way ends as it ends, and is not tried again.
+        if (m_waiting && m_waiting->retry > 0)
+            setResult(m_result.state, m_failure, m_waiting->title); // no next try to announce
+        dropAll(QStringLiteral("switched off"));
+        // It waits no more.
+        if (m_result.state == DestinationResult::State::Waiting)
+            setResult(DestinationResult::State::Idle, QString(), m_result.title);
+        process();
+        return;
+    }
+    if (m_passwordPending) {
+        if (m_onAir) {
+            holdForPassword(sentText(m_onAir->title));
+            return;
+        }
+        dropAll(QString());
+        process();
+        return;
+    }
+    // The titles still waiting for their delay are judged again by the new rules, in order, from
+    // the time each came: a shorter delay lets them go when it says, at once if that has passed. A
+    // title past its delay waits on behind the request under way, or for the end of the interval,
+    // which is now the new interval's.
+    const std::deque<Delayed> delayed = std::exchange(m_delayed, {});
+    m_delayedChanged = true;
+    m_replacing = false;
+    // The settings the song on the air was taken with are gone: it goes out again, through the
+    // new rules, unless a request carries it (see pass()).
+    const auto isOnAir = [&](const Delayed& d) {
+        return m_onAir && d.ask != Ask::Test && d.came == m_onAir->came &&
+               d.title == m_onAir->title;
+    };
+    // In the order they came: the songs before it, the Tests after it.
+    const auto later = [&](const Delayed& d) {
+        return d.came > m_onAir->came || (d.ask == Ask::Test && d.came == m_onAir->came);
+    };
+    bool judged = !m_onAir || std::any_of(delayed.cbegin(), delayed.cend(), isOnAir);
+    for (const Delayed& d : delayed) {
+        if (!judged && later(d)) {
+            judge(m_onAir->title, m_onAir->came, Ask::Change);
+            judged = true;
+        }
+        judge(d.title, d.came, isOnAir(d) ? Ask::Change : d.ask);
+    }
+    if (!judged)
+        judge(m_onAir->title, m_onAir->came, Ask::Change);
+    process();
+    // A title that still waits for the interval's end: the new one's.
+    if (m_waiting && m_waiting->gated && m_result.state == DestinationResult::State::Waiting)
+        setResult(DestinationResult::State::Waiting,
+                  QStringLiteral("Waiting until ") + timeOfDay(gateEnd().value_or(m_now)),
+                  m_waiting->title);
+}
+
+void DestinationState::song(const Title& title) {
+    m_onAir = OnAir{title, m_now};
+    if (!m_on)
+        return; // kept for when it is switched on
+    if (m_passwordPending) {
+        holdForPassword(sentText(title));
+        return;
+    }
+    judge(title, m_now, Ask::Song);
+}
+
+void DestinationState::test(const Title& title) {
+    if (m_passwordPending) {
+        holdForPassword(sentText(title));
+        return;
+    }
+    judge(title, m_now, Ask::Test);
+}
+
+void DestinationState::judge(const Title& title, qint64 came, Ask ask) {
     using State = DestinationResult::State;
+    const bool force = ask != Ask::Song;
+    const QString& text = title.own; // every kind's rules match the song's own title
     if (m_rules.fault) {
         setResult(State::Error, m_rules.fault->text(), text);
         return;
@@ -72,7 +159,7 @@ void DestinationState::title(const QString& text, bool force) {
             m_replacing = true;
             emitOut(Output::Kind::Log,
                     QStringLiteral("Song %1: replaced by rule %2").arg(quoted(text)).arg(rule));
-            admit({m_rules.replacement, m_now + m_rules.delayMs, force, rule});
+            admit({m_rules.replacement, came + m_rules.delayMs, ask, rule, title, came});
         } else {
             emitOut(Output::Kind::Log,
                     QStringLiteral("Song %1: skipped by rule %2").arg(quoted(text)).arg(rule));
@@ -84,8 +171,13 @@ void DestinationState::title(const QString& text, bool force) {
         return;
     }
     m_replacing = false;
-    admit({text, m_now + m_rules.delayMs, force, 0});
+    admit({sentText(title), came + m_rules.delayMs, ask, 0, title, came});
     process();
+}
+
+const QString& DestinationState::sentText(const Title& title) const {
+    // The event receiver's query string goes out unescaped: its copies get the text it gets.
+    return m_receiverText ? title.receiver : title.own;
 }
 
 void DestinationState::due() {
@@ -93,8 +185,9 @@ void DestinationState::due() {
     process();
 }
 
-void DestinationState::pass(const QString& text, bool force) {
-    if (!force && heading() == text) {
+void DestinationState::pass(const QString& text, Ask ask) {
+    const bool known = ask == Ask::Change ? carries(text) : ask == Ask::Song && heading() == text;
+    if (known) {
         // On its way already, or taken: a failure since (a Test's, a request's cut short by a
         // stop) no longer concerns the song on the air.
         if (!m_waiting && !m_underWay)
@@ -105,15 +198,26 @@ void DestinationState::pass(const QString& text, bool force) {
     if (m_waiting)
         dropWaiting(m_waiting->title != text ? NewerTitle : QString());
     if (m_underWay) {
-        if (force || m_underWay->title != text)
-            m_waiting = Waiting{text, force, 0};
+        if (ask == Ask::Test || m_underWay->title != text)
+            m_waiting = Waiting{text, ask, 0};
         return;
     }
-    if (!force && m_taken == text) {
+    if (ask == Ask::Song ? m_taken == text : ask == Ask::Change && carries(text)) {
         settle(text); // a retry gave way to the title the destination holds
         return;
     }
-    send(text, force, 0);
+    send(text, ask, 0);
+}
+
+bool DestinationState::carries(const QString& text) const {
+    // What goes out last: a title waiting behind the request under way or for the interval (not
+    // a retry, which failed to reach the server), the request under way, or the one taken (for a
+    // change, with the settings in force).
+    if (m_waiting)
+        return m_waiting->retry == 0 && m_waiting->title == text;
+    if (m_underWay)
+        return m_underWay->title == text;
+    return m_taken == text && m_takenWith == m_settingsCount;
 }
 
 void DestinationState::replied(const Outcome& outcome) {
@@ -129,6 +233,7 @@ void DestinationState::replied(const Outcome& outcome) {
     switch (outcome.kind) {
     case Outcome::Kind::Delivered:
         m_taken = done.title;
+        m_takenWith = done.settings;
         m_failure.clear();
         emitOut(Output::Kind::Log,
                 line + (outcome.text.isEmpty() ? QStringLiteral("delivered") : outcome.text));
@@ -143,7 +248,7 @@ void DestinationState::replied(const Outcome& outcome) {
         break;
     case Outcome::Kind::Retry:
         m_failure = outcome.text.isEmpty() ? QStringLiteral("Failed") : outcome.text;
-        if (m_waiting || m_stopped) {
+        if (m_waiting || !retries()) {
             emitOut(Output::Kind::Log, line + m_failure);
             if (m_waiting && m_waiting->title != done.title)
                 emitOut(Output::Kind::Log,
@@ -156,7 +261,7 @@ void DestinationState::replied(const Outcome& outcome) {
             const QString next =
                 QStringLiteral(", next try in ") + inSeconds(m_schedule.delayMs(retry));
             emitOut(Output::Kind::Log, line + m_failure + next);
-            m_waiting = Waiting{done.title, done.forced, retry};
+            m_waiting = Waiting{done.title, done.ask, retry};
             m_wakeArmed = true;
             emitOut(Output::Kind::Wake, QString(), m_schedule.delayMs(retry));
             setResult(State::Failing, m_failure + next, done.title);
@@ -186,13 +291,10 @@ void DestinationState::wake() {
 }
 
 void DestinationState::stop() {
-    m_stopped = true;
+    m_onAir.reset();
     if (m_waiting && m_waiting->retry > 0)
         setResult(m_result.state, m_failure, m_waiting->title); // no next try to announce
-    if (m_waiting)
-        dropWaiting(QStringLiteral("stopped"));
-    m_delayed.clear();
-    m_replacing = false;
+    dropAll(QStringLiteral("stopped"));
     process();
 }
 
@@ -209,11 +311,11 @@ void DestinationState::abandon(const QString& why) {
     process();
 }
 
-void DestinationState::hold(const QString& title, const QString& why) {
+void DestinationState::holdForPassword(const QString& title) {
     if (m_waiting)
         dropWaiting(QString());
     m_delayed.clear();
-    setResult(DestinationResult::State::Idle, why, title);
+    setResult(DestinationResult::State::Idle, WaitingForPassword, title);
     process();
 }
 
@@ -227,8 +329,20 @@ std::optional<DestinationState::Output> DestinationState::next() {
 
 // ---- decisions ----
 
+bool DestinationState::retries() const {
+    // Anything else would be tried again for good: no newer song comes to end it.
+    return m_on && !m_passwordPending && m_onAir;
+}
+
+void DestinationState::dropAll(const QString& why) {
+    if (m_waiting)
+        dropWaiting(why);
+    m_delayed.clear();
+    m_replacing = false;
+}
+
 void DestinationState::admit(const Delayed& delayed) {
-    if (!delayed.forced && !m_delayed.empty() && m_delayed.back().text == delayed.text)
+    if (delayed.ask == Ask::Song && !m_delayed.empty() && m_delayed.back().text == delayed.text)
         return; // on its way already
     m_delayed.push_back(delayed);
     m_delayedChanged = true;
@@ -237,7 +351,7 @@ void DestinationState::admit(const Delayed& delayed) {
 void DestinationState::release(const Delayed& delayed) {
     if (delayed.replacedBy > 0)
         m_replaceRule = delayed.replacedBy;
-    pass(delayed.text, delayed.forced);
+    pass(delayed.text, delayed.ask);
 }
 
 void DestinationState::process() {
@@ -294,18 +408,21 @@ std::optional<QString> DestinationState::heading() const {
 void DestinationState::sendWaiting() {
     const Waiting waiting = *std::exchange(m_waiting, std::nullopt);
     disarmWake();
-    if (!waiting.forced && waiting.retry == 0 && m_taken == waiting.title) {
+    const bool taken = waiting.ask == Ask::Change
+                           ? carries(waiting.title)
+                           : waiting.ask == Ask::Song && m_taken == waiting.title;
+    if (waiting.retry == 0 && taken) {
         settle(waiting.title); // the request in front of it failed; the destination holds this one
         return;
     }
-    send(waiting.title, waiting.forced, waiting.retry);
+    send(waiting.title, waiting.ask, waiting.retry);
 }
 
-void DestinationState::send(const QString& title, bool forced, int retry) {
+void DestinationState::send(const QString& title, Ask ask, int retry) {
     using State = DestinationResult::State;
     if (const std::optional<qint64> end = gateEnd(); end && m_now < *end) {
         // Too soon after the last request: the newest title goes out at the interval's end.
-        m_waiting = Waiting{title, forced, retry, true};
+        m_waiting = Waiting{title, ask, retry, true};
         if (retry > 0)
             setResult(State::Failing,
                       m_failure + QStringLiteral(", next try in ") + inSeconds(int(*end - m_now)),
@@ -315,7 +432,7 @@ void DestinationState::send(const QString& title, bool forced, int retry) {
         return;
     }
     m_lastRequestAt = m_now;
-    m_underWay = UnderWay{title, forced, retry};
+    m_underWay = UnderWay{title, ask, retry, m_settingsCount};
     emitOut(Output::Kind::Send, title, retry);
     // A destination in trouble stays shown in trouble until a request ends well.
     if (m_result.failing()) {

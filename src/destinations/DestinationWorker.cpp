@@ -58,8 +58,6 @@ bool sameSettings(Destination a, const Destination& b) {
     return a == b;
 }
 
-const QString WaitingForPassword = QStringLiteral("Waiting for its password");
-
 // A wake-up the state machine asked for: in `ms` milliseconds, or none when `ms` is negative.
 void arm(ClockTimer& timer, int ms) {
     if (ms < 0)
@@ -120,37 +118,16 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
             });
         }
         Entry& entry = *slot;
-        const bool wasOn = entry.destination.enabled && !added;
         const bool changed = added || !sameSettings(entry.destination, destination);
         entry.destination = destination;
-        tick(entry);
-        if (changed) {
-            entry.state.setRules(DestinationState::rulesOf(destination));
-            drive(entry);
-        }
-        if (!destination.enabled) {
-            if (wasOn) {
-                // Off: nothing waits any more; a request under way ends as it ends.
-                entry.state.stop();
-                drive(entry);
-            }
-            continue;
-        }
         if (!changed)
             continue;
-        // A request under way went out with the settings of before.
-        if (entry.serial != 0)
-            abandon(entry, QStringLiteral("its settings changed"));
-        if (destination.passwordPending) {
-            if (m_onAir)
-                holdForPassword(entry, titleFor(entry, *m_onAir));
-            continue;
-        }
-        if (m_onAir) {
-            // Taken before or not: the settings it was taken with are gone.
-            entry.state.title(titleFor(entry, *m_onAir), true);
-            drive(entry);
-        }
+        // The state decides what the change stops, keeps or sends, and in which order.
+        tick(entry);
+        entry.state.setSettings(DestinationState::settingsOf(destination));
+        if (added && m_onAir)
+            entry.state.song(*m_onAir);
+        drive(entry);
     }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (kept.contains(it->first)) {
@@ -163,17 +140,11 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
 }
 
 void DestinationWorker::song(const QString& receiverTitle, const QString& ownTitle) {
-    m_onAir = Titles{receiverTitle, ownTitle};
+    m_onAir = DestinationState::Title{ownTitle, receiverTitle};
+    // Switched off or not: a destination keeps the song on the air for when it is switched on.
     for (auto& [id, entry] : m_entries) {
-        if (!entry->destination.enabled)
-            continue;
-        const QString& title = titleFor(*entry, *m_onAir);
-        if (entry->destination.passwordPending) {
-            holdForPassword(*entry, title);
-            continue;
-        }
         tick(*entry);
-        entry->state.title(title);
+        entry->state.song(*m_onAir);
         drive(*entry);
     }
 }
@@ -192,26 +163,10 @@ void DestinationWorker::stop() {
 void DestinationWorker::test(const QString& id, const QString& ownTitle) {
     if (const auto it = m_entries.find(id); it != m_entries.end()) {
         Entry& entry = *it->second;
-        const QString title = titleFor(entry, {SongText::receiverTitle(ownTitle), ownTitle});
-        if (entry.destination.passwordPending) {
-            holdForPassword(entry, title);
-            return;
-        }
         tick(entry);
-        entry.state.title(title, true);
+        entry.state.test({ownTitle, SongText::receiverTitle(ownTitle)});
         drive(entry);
     }
-}
-
-const QString& DestinationWorker::titleFor(const Entry& entry, const Titles& titles) {
-    // The event receiver's query string goes out unescaped: its copies get the title it gets.
-    return entry.destination.kind == DestinationKind::EventReceiver ? titles.receiver : titles.own;
-}
-
-void DestinationWorker::holdForPassword(Entry& entry, const QString& title) {
-    tick(entry);
-    entry.state.hold(title, WaitingForPassword);
-    drive(entry);
 }
 
 void DestinationWorker::onTimeout(ClockTimer& timer, const QString& id,

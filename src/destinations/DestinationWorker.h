@@ -35,10 +35,11 @@ public:
 
     // Destinations that stay keep their state; a removed one's request is dropped. One that is
     // new, changed in its settings, switched on or whose password has just come gets the song on
-    // the air at once; one whose password is still being read gets nothing until it comes.
+    // the air through its rules; one whose password is still being read gets nothing until it
+    // comes.
     void setDestinations(const QList<Destination>& destinations);
-    // The song on the air, until stop(): the event receiver's title for the kind that copies its
-    // request, the song's own title for every other.
+    // The song on the air, until stop(), in its two texts: the event receiver's title (which the
+    // kind that copies its request sends) and the song's own (which every kind's rules match).
     void song(const QString& receiverTitle, const QString& ownTitle);
     // The adaptor stopped: waiting titles are dropped and requests under way are ended.
     void stop();
@@ -55,11 +56,6 @@ signals:
 private:
     struct Entry;
 
-    struct Titles {
-        QString receiver;
-        QString own;
-    };
-    static const QString& titleFor(const Entry& entry, const Titles& titles);
     // The entry's timer gives its state machine `input` when it fires, at the clock's time then.
     void onTimeout(ClockTimer& timer, const QString& id, void (DestinationState::*input)());
     // Before each input of a destination's state: the time it happens at.
@@ -69,7 +65,6 @@ private:
     void sendHttp(Entry& entry, const DestinationRequest& request);
     void sendRaw(Entry& entry, const DestinationRequest& request);
     void sendFile(Entry& entry, const DestinationRequest& request);
-    void holdForPassword(Entry& entry, const QString& title);
     // Answers the request `serial` of the destination `id` from the event loop, so that the
     // state machine never gets its reply while it is still handing out outputs.
     void replyLater(const QString& id, quint64 serial, const DestinationState::Outcome& outcome);
@@ -86,5 +81,5 @@ private:
     QNetworkAccessManager* m_network = nullptr; // made for the first HTTP destination's request
     TextFileWrites* m_files = nullptr;
     quint64 m_lastSerial = 0;
-    std::optional<Titles> m_onAir; // the last song() since the last stop()
+    std::optional<DestinationState::Title> m_onAir; // the last song() since the last stop()
 };

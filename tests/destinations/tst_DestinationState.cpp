@@ -47,18 +47,43 @@ QString shown(const DestinationResult& result) {
                                  : text;
 }
 
-// Runs a script of steps ("title A", "force A", "ok", "retry <text>", "fail <text>", "wake",
-// "stop", "at <ms>" for the time, "due") and writes down what comes out, results left aside:
+DestinationState::Rules rules(int delaySeconds, int intervalSeconds, const QStringList& patterns,
+                              const QString& replacement) {
+    Destination destination;
+    destination.delaySeconds = delaySeconds;
+    destination.minIntervalSeconds = intervalSeconds;
+    destination.skipPatterns = patterns;
+    destination.skipAction = replacement.isEmpty() ? SkipAction::KeepLast : SkipAction::Replace;
+    destination.replacement = replacement;
+    return DestinationState::rulesOf(destination);
+}
+
+// A title in both texts: "own|receiver", or one text for both.
+DestinationState::Title titleOf(const QString& text) {
+    return {text.section(u'|', 0, 0), text.contains(u'|') ? text.section(u'|', 1) : text};
+}
+
+// Runs a script of steps ("title A", "force A" for a Test, "ok", "retry <text>", "fail <text>",
+// "wake", "stop", "at <ms>" for the time, "due", and "settings <delay s> <interval s>" with any
+// of "off", "pending" (its password) and "receiver" (the event receiver's copy), the skip
+// `patterns` and `replacement` kept) and writes down what comes out, results left aside:
 // "send A", "send A #2", "log <line>", "wake <ms>", "due <ms>".
-QStringList run(DestinationState& state, const QStringList& steps) {
+QStringList run(DestinationState& state, const QStringList& steps,
+                const QStringList& patterns = QStringList(),
+                const QString& replacement = QString()) {
     QStringList outputs;
     for (const QString& step : steps) {
         const QString word = step.section(u' ', 0, 0);
         const QString rest = step.section(u' ', 1);
+        const QStringList words = rest.split(u' ');
         if (word == "title")
-            state.title(rest);
+            state.song(titleOf(rest));
         else if (word == "force")
-            state.title(rest, true);
+            state.test(titleOf(rest));
+        else if (word == "settings")
+            state.setSettings(
+                {rules(words.value(0).toInt(), words.value(1).toInt(), patterns, replacement),
+                 !words.contains("off"), words.contains("pending"), words.contains("receiver")});
         else if (word == "ok")
             state.replied({Outcome::Kind::Delivered, rest});
         else if (word == "retry")
@@ -97,17 +122,6 @@ QStringList run(DestinationState& state, const QStringList& steps) {
         }
     }
     return outputs;
-}
-
-DestinationState::Rules rules(int delaySeconds, int intervalSeconds, const QStringList& patterns,
-                              const QString& replacement) {
-    Destination destination;
-    destination.delaySeconds = delaySeconds;
-    destination.minIntervalSeconds = intervalSeconds;
-    destination.skipPatterns = patterns;
-    destination.skipAction = replacement.isEmpty() ? SkipAction::KeepLast : SkipAction::Replace;
-    destination.replacement = replacement;
-    return DestinationState::rulesOf(destination);
 }
 
 } // namespace
@@ -225,6 +239,45 @@ void DestinationStateTest::scripted_data() {
                        "send A",
                        "log Song \"A\": delivered"}
         << "Delivered: Delivered [A]";
+    // Nothing would end their retries: no newer song comes to end them.
+    QTest::newRow("a Test of a destination switched off is one attempt")
+        << QStringList{"settings 0 0 off", "title A", "force A", "retry x", "wake"}
+        << QStringList{"send A", "log Song \"A\": x"} << "Failing: x [A]";
+    QTest::newRow("a Test without a song on the air is one attempt")
+        << QStringList{"title A", "ok", "stop", "force A", "retry x", "wake"}
+        << QStringList{"send A", "log Song \"A\": delivered", "send A", "log Song \"A\": x"}
+        << "Failing: x [A]";
+    QTest::newRow("switched off: the request under way ends and is not tried again")
+        << QStringList{"title A", "settings 0 0 off", "retry x", "wake"}
+        << QStringList{"send A", "log Song \"A\": x"} << "Failing: x [A]";
+    QTest::newRow("switched off: a retry is given up")
+        << QStringList{"title A", "retry x", "settings 0 0 off", "wake"}
+        << QStringList{"send A", "log Song \"A\": x, next try in 10 s", "wake 10000",
+                       "log Retry of \"A\" given up: switched off", "wake -1"}
+        << "Failing: x [A]";
+    QTest::newRow("switched on: the song on the air goes out, not the ones before")
+        << QStringList{"settings 0 0 off", "title A", "title B", "settings 0 0", "ok"}
+        << QStringList{"send B", "log Song \"B\": delivered"} << "Delivered: Delivered [B]";
+    QTest::newRow("changed: the song on the air goes out again with the new settings")
+        << QStringList{"title A", "ok", "settings 0 0", "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered", "send A", "log Song \"A\": delivered"}
+        << "Delivered: Delivered [A]";
+    // Its bytes may have reached the server: starting it again would send it twice.
+    QTest::newRow("changed while its request is under way: that request stands for the change")
+        << QStringList{"title A", "settings 0 0", "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered"} << "Delivered: Delivered [A]";
+    QTest::newRow("changed while its request is under way, which fails: tried again")
+        << QStringList{"title A", "settings 0 0", "retry x", "wake", "ok"}
+        << QStringList{"send A", "log Song \"A\": x, next try in 10 s", "wake 10000", "send A #1",
+                       "log Song \"A\", retry 1: delivered"}
+        << "Delivered: Delivered [A]";
+    QTest::newRow("changed while another title is under way: the song on the air once, behind it")
+        << QStringList{"title A", "title B", "settings 0 0", "ok", "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered", "send B", "log Song \"B\": delivered"}
+        << "Delivered: Delivered [B]";
+    QTest::newRow("its password comes: the song held for it goes out")
+        << QStringList{"settings 0 0 pending", "title A", "force A", "settings 0 0", "ok"}
+        << QStringList{"send A", "log Song \"A\": delivered"} << "Delivered: Delivered [A]";
     QTest::newRow("a reply or a wake-up with nothing under way changes nothing")
         << QStringList{"ok", "retry x", "wake", "stop"} << QStringList{} << "Idle:  []";
 }
@@ -336,6 +389,43 @@ void DestinationStateTest::rules_data() {
         << QStringList{"send A", "log Song \"A\": refused, next try in 10 s", "wake 10000",
                        "due 20000", "send A #1"}
         << "Failing: refused, retry 1 under way [A]";
+    // A least interval of 600 s: A went out at 0 s, B came at 100 s and waits for 600 s.
+    const QStringList waiting = {"at 0", "title A", "ok", "at 100000", "title B"};
+    const QStringList waited = {"send A", "log Song \"A\": delivered", "due 500000"};
+    QTest::newRow("interval 0 and switched off in one change: the waiting title never goes out")
+        << 0 << 600 << QStringList{} << QString()
+        << waiting + QStringList{"at 200000", "settings 0 0 off", "at 1000000", "due"}
+        << waited + QStringList{"due -1"} << "Idle:  [B]";
+    QTest::newRow("interval 0, kept on: the waiting title goes out once")
+        << 0 << 600 << QStringList{} << QString()
+        << waiting + QStringList{"at 200000", "settings 0 0", "ok"}
+        << waited + QStringList{"send B", "due -1", "log Song \"B\": delivered"}
+        << "Delivered: Delivered [B]";
+    QTest::newRow("at 400 s, 600 s lowered to 300 s: the waiting title goes at once")
+        << 0 << 600 << QStringList{} << QString()
+        << waiting + QStringList{"at 400000", "settings 0 300", "ok"}
+        << waited + QStringList{"send B", "due -1", "log Song \"B\": delivered"}
+        << "Delivered: Delivered [B]";
+    QTest::newRow("at 200 s, 600 s lowered to 300 s: the waiting title waits until 300 s")
+        << 0 << 600 << QStringList{} << QString()
+        << waiting + QStringList{"at 200000", "settings 0 300"}
+        << waited + QStringList{"due 100000"} << "Waiting: Waiting until 00:05:00 [B]";
+    QTest::newRow("a shorter delay: the song on the air goes at its new time")
+        << 120 << 0 << QStringList{} << QString()
+        << QStringList{"at 0", "title A", "at 50000", "settings 30 0"}
+        << QStringList{"due 120000", "send A", "due -1"} << "Sending: Sending [A]";
+    QTest::newRow("a longer delay: counted from the time the song came")
+        << 10 << 0 << QStringList{} << QString()
+        << QStringList{"at 0", "title A", "at 5000", "settings 60 0"}
+        << QStringList{"due 10000", "due 55000"} << "Waiting: Waiting until 00:01:00 [A]";
+    // It sends the receiver's text ("&" made "e"), but its rules match the song's own title.
+    QTest::newRow("the event receiver's copy: rules match the song's own title")
+        << 0 << 0 << QStringList{"*Tom & Jerry*"} << QString()
+        << QStringList{"settings 0 0 receiver", "title Tom & Jerry|Tom e Jerry",
+                       "title Nina & Vale|Nina e Vale", "ok"}
+        << QStringList{"log Song \"Tom & Jerry\": skipped by rule 1", "send Nina e Vale",
+                       "log Song \"Nina e Vale\": delivered"}
+        << "Delivered: Delivered [Nina e Vale]";
     QTest::newRow("delay, then the interval")
         << 10 << 30 << QStringList{} << QString()
         << QStringList{"at 0", "title A",  "at 5000", "title B",  "at 10000", "due",
@@ -354,8 +444,8 @@ void DestinationStateTest::rules() {
     QFETCH(QStringList, outputs);
     QFETCH(QString, result);
     DestinationState state(Schedule);
-    state.setRules(::rules(delay, interval, patterns, replacement));
-    QCOMPARE(run(state, steps), outputs);
+    state.setSettings({::rules(delay, interval, patterns, replacement)});
+    QCOMPARE(run(state, steps, patterns, replacement), outputs);
     QCOMPARE(shown(state.result()), result);
 }
 
@@ -371,7 +461,8 @@ void DestinationStateTest::resultsAsTheyChange() {
             }
         }
     };
-    state.title("A");
+    const auto title = [&](const QString& text) { state.song({text, text}); };
+    title("A");
     collect();
     state.replied({Outcome::Kind::Retry, "Connection refused"});
     collect();
@@ -379,22 +470,22 @@ void DestinationStateTest::resultsAsTheyChange() {
     collect();
     state.replied({Outcome::Kind::Delivered, {}});
     collect();
-    state.title("B");
+    title("B");
     collect();
     state.replied({Outcome::Kind::Delivered, {}});
     collect();
     // C delivered while D waited behind it: the song on the air is D, not delivered yet.
-    state.title("C");
-    state.title("D");
+    title("C");
+    title("D");
     collect();
     state.replied({Outcome::Kind::Delivered, {}});
     collect();
     // Stopped under way: neither delivered nor failing. Held for a password: the same.
     state.abandon("stopped before an answer");
     collect();
-    state.hold("E", "Waiting for its password");
+    state.setSettings({DestinationState::Rules(), true, true});
     collect();
-    state.title("D");
+    state.setSettings({});
     collect();
     QCOMPARE(results, (QStringList{
                           "Sending: Sending [A]",
@@ -407,28 +498,130 @@ void DestinationStateTest::resultsAsTheyChange() {
                           "Sending: Sending [C]",
                           "Sending: Sending [D]",
                           "Idle: Not delivered: stopped before an answer [D]",
-                          "Idle: Waiting for its password [E]",
-                          // the destination still holds C, not D: D goes out
+                          "Idle: Waiting for its password [D]",
+                          // its password came: the song on the air goes out
                           "Sending: Sending [D]",
                       }));
 }
 
 namespace {
 
-// Everything around one destination: titles coming in, the peer answering, the timer firing. It
-// checks after each step what must always hold.
+// What a change of the settings and a Test promise, whatever the rules; both random worlds tell it
+// every input and every request that starts or ends.
+// - No request starts for a destination after the change that switched it off (but a Test's).
+// - One change sends a title at most once: from the change on (the request under way then
+//   included) until the next song, Test or change, no title goes out twice in a row, unless its
+//   request failed or a Test asked for it before.
+// - A Test without a song on the air to stand for (switched off, or the adaptor stopped) is one
+//   attempt: never tried again, and its result says what came of it.
+class Promises {
+public:
+    bool on = true;
+    bool onAir = false; // a song since the last stop
+    const char* broken = nullptr;
+
+    void song() {
+        onAir = true;
+        window.reset();
+        if (on)
+            forgetOneShots(); // their requests stand for the song on the air now
+    }
+    // `text`: what the Test sends, after the rules.
+    void test(const QString& text) {
+        window.reset();
+        tests << text;
+        if (!on || !onAir)
+            ++oneShotsAsked[text];
+    }
+    void stop() {
+        onAir = false;
+        tests.clear();
+    }
+    void changed(bool nowOn, const std::optional<QString>& underWay) {
+        on = nowOn;
+        window.emplace();
+        if (underWay)
+            *window = {*underWay, false};
+        if (!on)
+            tests.clear(); // what waited is dropped
+        if (on && onAir)
+            forgetOneShots();
+    }
+    void started(const QString& text, int retry) {
+        if (retry > 0)
+            check(!oneShotsSent.contains(text), "a Test's one attempt was tried again");
+        const bool asked = retry == 0 && oneShotsAsked.value(text) > 0;
+        if (asked) {
+            --oneShotsAsked[text];
+            oneShotsSent.insert(text);
+        }
+        check(on || asked, "a request started for a destination switched off");
+        if (retry == 0 && window) {
+            check(window->first != text || window->second || tests.contains(text),
+                  "one change of the settings sent a title twice");
+            *window = {text, false};
+        }
+    }
+    // Whether the request that ended was a Test's one attempt.
+    bool ended(const QString& text, Outcome::Kind kind) {
+        if (window && window->first == text)
+            window->second = kind != Outcome::Kind::Delivered;
+        return oneShotsSent.contains(text);
+    }
+    // After a Test's one attempt ended with `kind` ("how"), and what followed has come out.
+    void answered(const QString& text, Outcome::Kind kind, const DestinationResult& result,
+                  bool wakeArmed, bool busy) {
+        check(!wakeArmed, "a Test's one attempt waits to be tried again");
+        if (busy)
+            return; // a title waited behind it, and goes now
+        const State said = kind == Outcome::Kind::Delivered ? State::Delivered
+                           : kind == Outcome::Kind::Retry   ? State::Failing
+                                                            : State::Error;
+        check(result.title == text &&
+                  (result.state == said ||
+                   (said == State::Delivered && result.state == State::Skipped)) &&
+                  (said == State::Delivered || result.text == "how"),
+              "a Test's result does not say what came of its one attempt");
+    }
+
+private:
+    void check(bool ok, const char* rule) {
+        if (!ok && !broken)
+            broken = rule;
+    }
+
+    void forgetOneShots() {
+        oneShotsAsked.clear();
+        oneShotsSent.clear();
+    }
+
+    // Tests that are one attempt each: those asked for and not sent yet, and those sent.
+    QHash<QString, int> oneShotsAsked;
+    QSet<QString> oneShotsSent;
+    QStringList tests; // the Tests since the last stop: their titles may go out once more
+    // Since the last change: the title sent last, and whether its request failed.
+    std::optional<std::pair<QString, bool>> window;
+};
+
+// Everything around one destination: titles coming in, the peer answering, the timer firing, the
+// settings changing (switched off and on, or changed while on). It checks after each step what
+// must always hold.
 class World {
 public:
     DestinationState state{Schedule};
+    Promises promises;
 
-    std::optional<QString> newest; // the newest title given
+    std::optional<QString> newest; // the newest title that may go out
+    std::optional<QString> onAir;  // the song on the air
     // What a Test allows: a send of a title the peer took already. A Test asks for one send of
-    // its title (a newer title or a stop takes that back), and that send's retries.
+    // its title (a newer title or a stop takes that back), and that send's retries; so does a
+    // change, for the song on the air.
     std::optional<QString> testAsked;
     bool outstandingForced = false;
     bool retryForced = false;
-    bool stopped = false;    // stopped since the newest title came
-    bool refused = false;    // the newest title's request was refused for the setup
+    bool stopped = false;    // stopped or switched off since the newest title came
+    bool refused = false;    // the newest title's request was refused for the setup, or a Test's
+                             // one attempt failed
     bool errorShown = false; // the last request was refused for the setup
 
     std::optional<QString> outstanding; // the request under way
@@ -450,30 +643,65 @@ public:
 
     void title(const QString& text, bool force) {
         step(QStringLiteral("%1 \"%2\"").arg(force ? "Test" : "title", text));
-        if (force)
+        if (force) {
             testAsked = text;
-        else if (testAsked != text)
+            promises.test(text);
+        } else {
+            if (promises.on && testAsked != text)
+                testAsked.reset();
+            onAir = text;
+            promises.song();
+        }
+        if (force || promises.on) {
+            newest = text;
+            stopped = false;
+            refused = false;
+        }
+        if (force)
+            state.test({text, text});
+        else
+            state.song({text, text});
+        drain(false);
+    }
+    void change(bool on) {
+        step(on ? QStringLiteral("settings changed, on") : QStringLiteral("settings, off"));
+        promises.changed(on, outstanding);
+        if (!on) {
+            // What waited is dropped; the request under way ends as it ends.
+            stopped = true;
             testAsked.reset();
-        newest = text;
-        stopped = false;
-        refused = false;
-        state.title(text, force);
+        } else if (onAir) {
+            // The song on the air is the newest again: it goes, taken or not, unless the request
+            // under way is it (which stands for the change).
+            newest = onAir;
+            testAsked = onAir;
+            if (outstanding != onAir)
+                refused = false;
+            stopped = false;
+        }
+        state.setSettings({DestinationState::Rules(), on});
         drain(false);
     }
     void reply(Outcome::Kind kind) {
         static const char* const names[] = {"delivered", "retry", "fail"};
         step(QStringLiteral("reply: %1").arg(names[int(kind)]));
+        const QString text = *outstanding;
+        const bool oneShot = promises.ended(text, kind);
         if (kind == Outcome::Kind::Delivered)
             shows = outstanding;
         retryForced = outstandingForced;
         errorShown = kind == Outcome::Kind::Fail;
-        if (kind == Outcome::Kind::Fail && outstanding == newest)
+        if ((kind == Outcome::Kind::Fail || (oneShot && kind == Outcome::Kind::Retry)) &&
+            outstanding == newest)
             refused = true;
-        lastEnded = {*outstanding, outstandingRetry, kind};
+        lastEnded = {text, outstandingRetry, kind};
         outstanding.reset();
         ++replies;
         state.replied({kind, QStringLiteral("how")});
         drain(false);
+        if (oneShot)
+            promises.answered(text, kind, state.result(), wakeArmed, outstanding.has_value());
+        check(!promises.broken, promises.broken);
     }
     void fire() {
         step(QStringLiteral("wake-up"));
@@ -484,7 +712,9 @@ public:
     void stop() {
         step(QStringLiteral("stop"));
         stopped = true;
+        onAir.reset();
         testAsked.reset();
+        promises.stop();
         state.stop();
         drain(false);
     }
@@ -515,6 +745,8 @@ private:
                               lastEnded.retry == out->number - 1,
                           "a retry's number does not follow the request it repeats");
                 check(!stopped, "a title went out after a stop");
+                promises.started(out->text, out->number);
+                step(QStringLiteral("  sent \"%1\" #%2").arg(out->text).arg(out->number));
                 outstanding = out->text;
                 outstandingRetry = out->number;
                 break;
@@ -541,6 +773,7 @@ private:
                 break;
             }
         }
+        check(!promises.broken, promises.broken);
         check(lastResult == state.result(), "the last result told is not the one kept");
         if (woken)
             check(sent, "a wake-up came with no title waiting for it");
@@ -557,15 +790,15 @@ private:
 };
 
 // One destination with rules and a clock: titles (some of them jingles) come at random times, the
-// peer answers late or never, timers fire when their time has come. After each step: nothing
-// went out before its time, no two requests came within the interval, no title that matches a
-// skip rule went out.
+// peer answers late or never, timers fire when their time has come, and the delay, the interval
+// and On change. After each step: nothing went out before its time, no two requests came within
+// the interval, no title that matches a skip rule went out; and after a change, the song on the
+// air, when the new rules let it go, goes out when they say (unless a request is under way).
 class RulesWorld {
 public:
     RulesWorld(qint64 delayMs, qint64 intervalMs, bool replace)
         : delayMs(delayMs), intervalMs(intervalMs), replace(replace) {
-        state.setRules(rules(int(delayMs / 1000), int(intervalMs / 1000), Jingles,
-                             replace ? Replacement : QString()));
+        state.setSettings({settingsRules()});
         drain();
     }
 
@@ -574,8 +807,9 @@ public:
     static inline const QString Replacement = QStringLiteral("Radio Nord");
 
     DestinationState state{Schedule};
-    const qint64 delayMs;
-    const qint64 intervalMs;
+    Promises promises;
+    qint64 delayMs;
+    qint64 intervalMs;
     const bool replace;
     SkipRules skip = *SkipRules::parse(Jingles);
 
@@ -588,60 +822,159 @@ public:
     // What should reach the peer in the end: the newest title that matches no rule, or the
     // replacement when a matching one came after it.
     std::optional<QString> expected;
-    bool stopped = false;
+    bool stopped = false; // stopped, or switched off: what waited was dropped
     bool refused = false; // the expected title's request was refused for its setup
     bool replacing = false;
     // Each title that may go out, and from when on.
     QList<std::pair<QString, qint64>> allowed;
+    // The titles the rules let through, with when they came and when their delay ends.
+    struct Arrival {
+        QString goes;
+        qint64 came = 0;
+        qint64 at = 0;
+        bool matches = false;
+        bool test = false;
+    };
+    QList<Arrival> arrivals;
+    struct Song {
+        QString text;
+        qint64 came = 0;
+    };
+    std::optional<Song> onAir;
+    // The song on the air, released by a change: it goes out at this time at the latest.
+    std::optional<std::pair<QString, qint64>> release;
 
     QString broken;
     QStringList steps;
 
     void title(const QString& text, bool force) {
         steps << QStringLiteral("%1 %2 \"%3\"").arg(now).arg(force ? "Test" : "title", text);
+        release.reset();
         const bool matches = bool(skip.match(text));
-        if (!matches || replace) {
-            const QString goes = matches ? Replacement : text;
+        const QString goes = matches ? Replacement : text;
+        if (force) {
+            promises.test(goes);
+        } else {
+            onAir = Song{text, now};
+            promises.song();
+        }
+        if ((force || promises.on) && (!matches || replace)) {
             allowed.append({goes, now + delayMs});
             // A title that matches no rule goes on, and so does the first replacement of a run
             // of matching ones (or a Test's); the others add nothing.
-            if (!matches || !replacing || force)
+            if (!matches || !replacing || force) {
                 refused = false;
+                arrivals.append({goes, now, now + delayMs, matches, force});
+            }
             replacing = matches;
             expected = goes;
             stopped = false;
         }
-        state.title(text, force);
+        if (force)
+            state.test({text, text});
+        else
+            state.song({text, text});
         drain();
+    }
+    void change(qint64 newDelayMs, qint64 newIntervalMs, bool on) {
+        steps << QStringLiteral("%1 settings: delay %2 ms, interval %3 ms, %4")
+                     .arg(now)
+                     .arg(newDelayMs)
+                     .arg(newIntervalMs)
+                     .arg(on ? "on" : "off");
+        release.reset();
+        promises.changed(on, outstanding);
+        delayMs = newDelayMs;
+        intervalMs = newIntervalMs;
+        // What waits for its delay now waits for the new one, from the time it came.
+        arrivals.removeIf([&](const Arrival& a) { return a.at <= now; });
+        if (!on) {
+            arrivals.clear();
+            stopped = true;
+            replacing = false;
+        } else {
+            if (onAir) {
+                const bool matches = skip.match(onAir->text) > 0;
+                const QString goes = matches ? Replacement : onAir->text;
+                const bool waits =
+                    std::any_of(arrivals.cbegin(), arrivals.cend(), [&](const Arrival& a) {
+                        return !a.test && a.came == onAir->came && a.goes == goes;
+                    });
+                if (waits || !matches || replace) {
+                    const qint64 at = onAir->came + delayMs;
+                    allowed.append({goes, at});
+                    // In the order they came: the songs before it, the Tests after it.
+                    const auto after =
+                        std::find_if(arrivals.cbegin(), arrivals.cend(), [&](const Arrival& a) {
+                            return a.came > onAir->came || (a.test && a.came == onAir->came);
+                        });
+                    if (!waits)
+                        arrivals.insert(after, {goes, onAir->came, at, matches, false});
+                    refused = false;
+                    stopped = false;
+                    // Released by the new rules, it goes when they say: unless a request is under
+                    // way (it waits behind that, or that request carries it), or a Test came
+                    // after it.
+                    const bool testAfter =
+                        std::any_of(arrivals.cbegin(), arrivals.cend(), [&](const Arrival& a) {
+                            return a.test && a.came >= onAir->came;
+                        });
+                    if (!outstanding && !testAfter)
+                        release = {goes, std::max({now, at,
+                                                   lastRequestAt ? *lastRequestAt + intervalMs
+                                                                 : qint64(0)})};
+                }
+            }
+            for (Arrival& a : arrivals) {
+                a.at = a.came + delayMs;
+                allowed.append({a.goes, a.at});
+                replacing = a.matches;
+                expected = a.goes;
+            }
+        }
+        Settings settings{settingsRules(), on};
+        state.setSettings(settings);
+        drain();
+        check(!release || release->second > now,
+              "a title released by the new rules did not go out at once");
     }
     void reply(Outcome::Kind kind) {
         static const char* const names[] = {"delivered", "retry", "fail"};
         steps << QStringLiteral("%1 reply: %2").arg(now).arg(names[int(kind)]);
+        const QString text = *outstanding;
+        const bool oneShot = promises.ended(text, kind);
         if (kind == Outcome::Kind::Delivered)
             shows = outstanding;
-        if (kind == Outcome::Kind::Fail && outstanding == expected)
+        if ((kind == Outcome::Kind::Fail || (oneShot && kind == Outcome::Kind::Retry)) &&
+            outstanding == expected)
             refused = true;
         outstanding.reset();
         state.replied({kind, QStringLiteral("how")});
         drain();
+        if (oneShot)
+            promises.answered(text, kind, state.result(), wakeAt.has_value(), outstanding || dueAt);
+        check(!promises.broken, promises.broken);
     }
     void stop() {
         steps << QStringLiteral("%1 stop").arg(now);
+        release.reset();
         stopped = true;
         replacing = false;
+        onAir.reset();
+        arrivals.clear();
+        promises.stop();
         state.stop();
         drain();
     }
-    // Time passes; the timers whose time has come fire, the earlier first.
+    // Time passes; each timer fires at its time, the earlier first.
     void advance(qint64 ms) {
-        now += ms;
-        state.setNow(now);
+        const qint64 until = now + ms;
         for (;;) {
-            const bool wake = wakeAt && *wakeAt <= now;
-            const bool due = dueAt && *dueAt <= now;
-            if (!wake && !due)
+            const std::optional<qint64> at = nextTimer();
+            if (!at || *at > until)
                 break;
-            if (wake && (!due || *wakeAt <= *dueAt)) {
+            moveTo(*at);
+            if (wakeAt == at && (!dueAt || *wakeAt <= *dueAt)) {
                 steps << QStringLiteral("%1 wake-up").arg(now);
                 wakeAt.reset();
                 state.wake();
@@ -652,6 +985,7 @@ public:
             }
             drain();
         }
+        moveTo(until);
     }
     std::optional<qint64> nextTimer() const {
         if (wakeAt && dueAt)
@@ -665,6 +999,19 @@ public:
     }
 
 private:
+    using Settings = DestinationState::Settings;
+
+    DestinationState::Rules settingsRules() const {
+        return rules(int(delayMs / 1000), int(intervalMs / 1000), Jingles,
+                     replace ? Replacement : QString());
+    }
+    void moveTo(qint64 at) {
+        check(!release || release->second >= at,
+              "a title released by the new rules did not go out when they say");
+        now = std::max(now, at);
+        state.setNow(now);
+    }
+
     void drain() {
         while (const std::optional<Out> out = state.next()) {
             switch (out->kind) {
@@ -678,6 +1025,10 @@ private:
                 check(onTime, "a title went out before its time");
                 check(!lastRequestAt || now - *lastRequestAt >= intervalMs,
                       "two requests within the interval");
+                promises.started(out->text, out->number);
+                steps << QStringLiteral("  sent \"%1\" #%2").arg(out->text).arg(out->number);
+                // The one released, or another before it: either way it is no longer due alone.
+                release.reset();
                 lastRequestAt = now;
                 outstanding = out->text;
                 break;
@@ -693,15 +1044,17 @@ private:
                 break;
             }
         }
+        check(!promises.broken, promises.broken);
         check(!(wakeAt && outstanding), "a wake-up armed while a request is under way");
     }
 };
 
 } // namespace
 
-// Thousands of random orders of titles, Tests, replies, wake-ups and stops. At the end the peer
-// takes everything: unless the last word was a stop or the newest title was refused for the setup
-// (it waits for the next one), the newest title is what it shows, and the destination says
+// Thousands of random orders of titles, Tests, replies, wake-ups, stops and changes of the
+// settings (switched off or on, or changed while on). At the end the peer takes everything:
+// unless the destination is off, the last word was a stop or the newest title was refused for the
+// setup (it waits for the next one), the newest title is what it shows, and the destination says
 // Delivered.
 void DestinationStateTest::randomOrdersOfEvents() {
     const int runs = 20000;
@@ -714,11 +1067,17 @@ void DestinationStateTest::randomOrdersOfEvents() {
         World world;
         const int steps = 5 + pick(60);
         for (int i = 0; i < steps && world.broken.isEmpty(); ++i) {
-            switch (pick(10)) {
+            switch (pick(12)) {
             case 0:
             case 1:
             case 2:
                 world.title(titles.at(pick(3)), false);
+                break;
+            case 10:
+                world.change(!world.promises.on);
+                break;
+            case 11:
+                world.change(world.promises.on);
                 break;
             case 3:
                 world.title(titles.at(pick(3)), true);
@@ -751,7 +1110,7 @@ void DestinationStateTest::randomOrdersOfEvents() {
                 break;
         }
         world.check(!world.outstanding && !world.wakeArmed, "still busy after the peer came up");
-        if (!world.stopped && !world.refused && world.newest) {
+        if (world.promises.on && !world.stopped && !world.refused && world.newest) {
             world.check(world.shows == world.newest, "the newest title did not reach the peer");
             // A refusal for the setup stays shown until a request ends well.
             world.check(world.errorShown ? world.state.result().state == State::Error
@@ -767,10 +1126,10 @@ void DestinationStateTest::randomOrdersOfEvents() {
     }
 }
 
-// Random runs with a delay, an interval and skip rules, in real orders of time. At the end the
-// peer comes up and the clock runs on: unless the last word was a stop or the expected title was
-// refused for its setup, the peer shows the newest title that matches no rule, or the replacement
-// of a newer one that matches.
+// Random runs with a delay, an interval and skip rules, in real orders of time, and changes of
+// them and of On. At the end the peer comes up and the clock runs on: unless the destination is
+// off, the last word was a stop or the expected title was refused for its setup, the peer shows
+// the newest title that matches no rule, or the replacement of a newer one that matches.
 void DestinationStateTest::randomRunsWithRules() {
     const int runs = 5000;
     const QStringList titles = {"A", "B", "Summer Jingle", "ID Nord"};
@@ -785,10 +1144,13 @@ void DestinationStateTest::randomRunsWithRules() {
         RulesWorld world(delays[pick(3)], intervals[pick(3)], pick(2) == 1);
         const int steps = 5 + pick(40);
         for (int i = 0; i < steps && world.broken.isEmpty(); ++i) {
-            switch (pick(8)) {
+            switch (pick(9)) {
             case 0:
             case 1:
                 world.title(titles.at(pick(4)), pick(6) == 0);
+                break;
+            case 8:
+                world.change(delays[pick(3)], intervals[pick(3)], pick(4) != 0);
                 break;
             case 2:
             case 3:
@@ -816,7 +1178,8 @@ void DestinationStateTest::randomRunsWithRules() {
                 break;
         }
         world.check(!world.outstanding && !world.nextTimer(), "still busy after the peer came up");
-        if (!world.stopped && !world.refused && world.expected)
+        world.check(!world.release, "a title released by the new rules never went out");
+        if (world.promises.on && !world.stopped && !world.refused && world.expected)
             world.check(world.shows == world.expected, "the newest due title did not go out");
         if (!world.broken.isEmpty()) {
             qInfo("seed %u (delay %lld ms, interval %lld ms, %s) broke %s after these steps:\n  %s",

@@ -9,7 +9,7 @@
 // repeated, else a new one. Said in the test's output either way.
 inline unsigned firstSeed() {
     const unsigned seed = qEnvironmentVariableIsSet("VELUMAR_SEED")
-                              ? unsigned(qEnvironmentVariableIntValue("VELUMAR_SEED"))
+                              ? qEnvironmentVariable("VELUMAR_SEED").toUInt()
                               : std::random_device()();
     qInfo("first seed %u (VELUMAR_SEED=%u repeats this run)", seed, seed);
     return seed;
