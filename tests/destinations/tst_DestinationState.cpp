@@ -894,7 +894,7 @@ public:
             replacing = false;
         } else {
             if (onAir) {
-                const bool matches = skip.match(onAir->text) > 0;
+                const bool matches = bool(skip.match(onAir->text));
                 const QString goes = matches ? Replacement : onAir->text;
                 const bool waits =
                     std::any_of(arrivals.cbegin(), arrivals.cend(), [&](const Arrival& a) {
