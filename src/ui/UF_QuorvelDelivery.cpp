@@ -35,7 +35,7 @@ void TFormQuorvel::showIdle(bool clearSong) {
 }
 
 void TFormQuorvel::showStatus(const DeliveryCore::Output& status) {
-    SetStatus(status.text, status.number == DeliveryCore::KeepIcon ? StatusIcon : status.number,
+    SetStatus(status.shown, status.number == DeliveryCore::KeepIcon ? StatusIcon : status.number,
               status.skipped);
 }
 

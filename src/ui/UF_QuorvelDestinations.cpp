@@ -33,9 +33,9 @@ void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
         return;
     // The receiver's settings stay in force and the auto start goes on: the destinations' own
     // trouble is shown once the window is up, and saving leaves their sections alone.
-    const QString message = QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
-                                .arg(QDir::toNativeSeparators(Config.FileName()), *error);
-    FEventLog.write(message);
+    const QString name = QDir::toNativeSeparators(Config.FileName());
+    FEventLog.write(QStringLiteral("Destinations in \"%1\" not read:\r\n%2").arg(name, *error));
+    const QString message = tr("Destinations in \"%1\" not read:\r\n%2").arg(name, *error);
     QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
 }
 
