@@ -84,7 +84,7 @@ Los demás nombres son marcas de sus dueños.</translation>
 <context>
     <name>DestinationEditDialog</name>
     <message>
-        <location filename="../src/ui/DestinationEditDialog.cpp" line="+79"/>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
         <source>New destination</source>
         <translation>Nuevo destino</translation>
     </message>
@@ -403,7 +403,7 @@ Los demás nombres son marcas de sus dueños.</translation>
 <context>
     <name>DestinationsDialog</name>
     <message>
-        <location filename="../src/ui/DestinationsDialog.cpp" line="+38"/>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
         <location line="+7"/>
         <source>Destinations</source>
         <translation>Destinos</translation>
@@ -589,7 +589,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -606,7 +606,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <name>StatusText</name>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
-        <location filename="../src/events/DeliveryCore.cpp" line="+221"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
         <source>ERROR: Invalid Host Name!</source>
         <translation>ERROR: ¡Nombre de servidor no válido!</translation>
     </message>
@@ -632,7 +632,7 @@ Los demás nombres son marcas de sus dueños.</translation>
         <translation>¡Configuración guardada!</translation>
     </message>
     <message>
-        <location filename="../src/events/DeliveryCore.cpp" line="-191"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="-193"/>
         <source>ERROR: Test Failed!</source>
         <translation>ERROR: ¡Falló la prueba!</translation>
     </message>
@@ -642,7 +642,7 @@ Los demás nombres son marcas de sus dueños.</translation>
         <translation>Esperando el cambio de canción</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>ERROR: CurrentSong.txt not exist!</source>
         <translation>ERROR: ¡CurrentSong.txt no existe!</translation>
     </message>
@@ -671,11 +671,16 @@ Los demás nombres son marcas de sus dueños.</translation>
         <source>ERROR: Connection failed!</source>
         <translation>ERROR: ¡Falló la conexión!</translation>
     </message>
+    <message>
+        <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
+        <source>File to watch doesn&apos;t exist</source>
+        <translation>El archivo que se vigila no existe</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>
     <message>
-        <location filename="../src/ui/FileNameEdit.cpp" line="+35"/>
+        <location filename="../src/ui/FileNameEdit.cpp" line="+44"/>
         <location line="+1"/>
         <source>Browse</source>
         <translation>Examinar</translation>
@@ -753,6 +758,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
         <source>Start Auto Update</source>
         <translation>Iniciar actualización</translation>
     </message>
@@ -808,12 +814,13 @@ Los demás nombres son marcas de sus dueños.</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+51"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
         <source>Stop Auto Update</source>
         <translation>Detener actualización</translation>
     </message>
@@ -836,7 +843,7 @@ Los demás nombres son marcas de sus dueños.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-20"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Idioma del sistema</translation>

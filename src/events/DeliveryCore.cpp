@@ -4,6 +4,7 @@
 #include "events/SongSender.h"
 #include "events/SongText.h"
 #include "events/WireBytes.h"
+#include "watch/UP_NotifyFile.h"
 
 #include <QDir>
 
@@ -136,7 +137,9 @@ void DeliveryCore::watchStarted(const QString& error) {
     // The file went between the test and the watching: nothing runs, so nothing looks running.
     emitOut(Output::Kind::ShowIdle, QString(), 0);
     m_look = false;
-    status(error, 2);
+    status(error == QLatin1String(FileToWatchMissing) ? ShownText::own(FileToWatchMissing)
+                                                      : ShownText(error),
+           2);
     if (m_origin != Origin::AutoStart)
         emitOut(Output::Kind::ErrorBox, error);
     startFailed(true);
