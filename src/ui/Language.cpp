@@ -2,6 +2,7 @@
 #include "ui/Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,7 +15,11 @@ constexpr auto English = "en";
 // Where the build puts the program's translations (velumar_de.qm, ...).
 const QString OwnTranslations = QStringLiteral(":/i18n");
 
-QString qtTranslations() {
+// Qt's own texts: built into the program where the system has no Qt of its own (Windows), else
+// the system's, which its updates keep in step with its Qt.
+QString qtTranslations(const QString& file) {
+    if (QFile::exists(OwnTranslations + u'/' + file + QStringLiteral(".qm")))
+        return OwnTranslations;
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
@@ -87,7 +92,8 @@ QString Apply(const QString& setting) {
     }
     if (chosen != QLatin1String(English)) {
         install(QStringLiteral("velumar_") + chosen, OwnTranslations);
-        install(QStringLiteral("qtbase_") + chosen, qtTranslations());
+        const QString qtFile = QStringLiteral("qtbase_") + chosen;
+        install(qtFile, qtTranslations(qtFile));
     }
     // Without a translator installed or removed Qt sends no LanguageChange: send it, so a window
     // that spoke another language goes back to English.
