@@ -101,12 +101,12 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;On: songs go to this destination</source>
-        <translation>&amp;Ein: Titel gehen an dieses Ziel</translation>
+        <translation>A&amp;ktiv: Titel gehen an dieses Ziel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Kind:</source>
-        <translation>&amp;Art:</translation>
+        <translation>&amp;Typ:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -121,12 +121,12 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Address:</source>
-        <translation>Adr&amp;esse:</translation>
+        <translation>&amp;Adresse:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Mount:</source>
-        <translation>&amp;Mountpoint:</translation>
+        <translation>M&amp;ountpoint:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -176,12 +176,12 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+2"/>
         <source>Certificate authorit&amp;y file:</source>
-        <translation>Datei der Zertifizierungss&amp;telle:</translation>
+        <translation>Datei der Zertifizierungsste&amp;lle:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen...</translation>
+        <translation>Dur&amp;chsuchen...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -191,7 +191,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;File:</source>
-        <translation>Da&amp;tei:</translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -251,7 +251,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+3"/>
         <source>Sk&amp;ip rules:</source>
-        <translation>Regeln zum Über&amp;springen:</translation>
+        <translation>Regeln zum Ü&amp;berspringen:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -266,7 +266,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+2"/>
         <source>Matchin&amp;g titles:</source>
-        <translation>Passende Tite&amp;l:</translation>
+        <translation>Passende T&amp;itel:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -276,7 +276,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+1"/>
         <source>R&amp;eplacement:</source>
-        <translation>E&amp;rsatz:</translation>
+        <translation>&amp;Ersatz:</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -101,7 +101,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;On: songs go to this destination</source>
-        <translation>&amp;Activo: las canciones van a este destino</translation>
+        <translation>Acti&amp;vo: las canciones van a este destino</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -126,7 +126,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Mount:</source>
-        <translation>P&amp;unto de montaje:</translation>
+        <translation>Punto de &amp;montaje:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -136,7 +136,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;User:</source>
-        <translation>Us&amp;uario:</translation>
+        <translation>&amp;Usuario:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -161,7 +161,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+3"/>
         <source>A&amp;rtist/song separator:</source>
-        <translation>Separador a&amp;rtista/canción:</translation>
+        <translation>&amp;Separador artista/canción:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -176,12 +176,12 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+2"/>
         <source>Certificate authorit&amp;y file:</source>
-        <translation>Archivo de autoridad de certificación (&amp;Y):</translation>
+        <translation>Arc&amp;hivo de autoridad de certificación:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Browse...</source>
-        <translation>&amp;Examinar...</translation>
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -226,7 +226,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Header lines:</source>
-        <translation>&amp;Encabezados:</translation>
+        <translation>Encabe&amp;zados:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -251,7 +251,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+3"/>
         <source>Sk&amp;ip rules:</source>
-        <translation>Reglas para o&amp;mitir:</translation>
+        <translation>Re&amp;glas para omitir:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -266,7 +266,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+2"/>
         <source>Matchin&amp;g titles:</source>
-        <translation>Títulos &amp;coincidentes:</translation>
+        <translation>Títulos coincid&amp;entes:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -276,7 +276,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+1"/>
         <source>R&amp;eplacement:</source>
-        <translation>&amp;Reemplazo:</translation>
+        <translation>Reemplaz&amp;o:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -292,7 +292,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Delay:</source>
-        <translation>R&amp;etardo:</translation>
+        <translation>&amp;Retardo:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -302,7 +302,7 @@ Los demás nombres son marcas de sus dueños.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Least interval:</source>
-        <translation>&amp;Intervalo mínimo:</translation>
+        <translation>Interva&amp;lo mínimo:</translation>
     </message>
     <message>
         <location line="+108"/>

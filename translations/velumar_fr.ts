@@ -121,7 +121,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Address:</source>
-        <translation>A&amp;dresse :</translation>
+        <translation>Adr&amp;esse :</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -161,7 +161,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+3"/>
         <source>A&amp;rtist/song separator:</source>
-        <translation>Séparateur a&amp;rtiste/titre :</translation>
+        <translation>S&amp;éparateur artiste/titre :</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -176,7 +176,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+2"/>
         <source>Certificate authorit&amp;y file:</source>
-        <translation>Fichier de l’autorité de certi&amp;fication :</translation>
+        <translation>Fichier de l’aut&amp;orité de certification :</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -216,7 +216,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+2"/>
         <source>Body &amp;template:</source>
-        <translation>Modè&amp;le du corps :</translation>
+        <translation>&amp;Modèle du corps :</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -226,7 +226,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Header lines:</source>
-        <translation>&amp;En-têtes :</translation>
+        <translation>En-t&amp;êtes :</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -251,7 +251,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+3"/>
         <source>Sk&amp;ip rules:</source>
-        <translation>Règles d’omi&amp;ssion :</translation>
+        <translation>Rè&amp;gles d’omission :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -266,7 +266,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+2"/>
         <source>Matchin&amp;g titles:</source>
-        <translation>Titres &amp;correspondants :</translation>
+        <translation>Titres corre&amp;spondants :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -302,7 +302,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Least interval:</source>
-        <translation>&amp;Intervalle minimal :</translation>
+        <translation>Intervalle minima&amp;l :</translation>
     </message>
     <message>
         <location line="+108"/>

@@ -131,7 +131,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Stream id:</source>
-        <translation>&amp;ID dello stream:</translation>
+        <translation>I&amp;D dello stream:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -161,7 +161,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+3"/>
         <source>A&amp;rtist/song separator:</source>
-        <translation>Separatore a&amp;rtista/brano:</translation>
+        <translation>Se&amp;paratore artista/brano:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -176,12 +176,12 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+2"/>
         <source>Certificate authorit&amp;y file:</source>
-        <translation>File dell’autorità di certi&amp;ficazione:</translation>
+        <translation>File dell’autorit&amp;à di certificazione:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Browse...</source>
-        <translation>&amp;Sfoglia...</translation>
+        <translation>Sfogl&amp;ia...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -216,7 +216,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+2"/>
         <source>Body &amp;template:</source>
-        <translation>Model&amp;lo del corpo:</translation>
+        <translation>&amp;Modello del corpo:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -226,7 +226,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Header lines:</source>
-        <translation>&amp;Intestazioni:</translation>
+        <translation>Intesta&amp;zioni:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -251,7 +251,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+3"/>
         <source>Sk&amp;ip rules:</source>
-        <translation>Regole per &amp;saltare:</translation>
+        <translation>Regole per sa&amp;ltare:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -266,7 +266,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+2"/>
         <source>Matchin&amp;g titles:</source>
-        <translation>Titoli &amp;corrispondenti:</translation>
+        <translation>Titoli corrispond&amp;enti:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -276,7 +276,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+1"/>
         <source>R&amp;eplacement:</source>
-        <translation>So&amp;stituto:</translation>
+        <translation>&amp;Sostituto:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -302,7 +302,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Least interval:</source>
-        <translation>Intervallo &amp;minimo:</translation>
+        <translation>Intervall&amp;o minimo:</translation>
     </message>
     <message>
         <location line="+108"/>

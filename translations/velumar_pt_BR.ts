@@ -161,7 +161,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+3"/>
         <source>A&amp;rtist/song separator:</source>
-        <translation>Separador a&amp;rtista/música:</translation>
+        <translation>Separador artista/mú&amp;sica:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -176,12 +176,12 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+2"/>
         <source>Certificate authorit&amp;y file:</source>
-        <translation>Arquivo da autoridade certi&amp;ficadora:</translation>
+        <translation>Arquivo da autori&amp;dade certificadora:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Browse...</source>
-        <translation>P&amp;rocurar...</translation>
+        <translation>Procur&amp;ar...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -191,7 +191,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+3"/>
         <source>&amp;File:</source>
-        <translation>&amp;Arquivo:</translation>
+        <translation>Ar&amp;quivo:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -216,7 +216,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+2"/>
         <source>Body &amp;template:</source>
-        <translation>Mo&amp;delo do corpo:</translation>
+        <translation>&amp;Modelo do corpo:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -251,7 +251,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+3"/>
         <source>Sk&amp;ip rules:</source>
-        <translation>Regras para &amp;pular:</translation>
+        <translation>Re&amp;gras para pular:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -266,7 +266,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+2"/>
         <source>Matchin&amp;g titles:</source>
-        <translation>Títulos &amp;correspondentes:</translation>
+        <translation>Títulos co&amp;rrespondentes:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -276,7 +276,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+1"/>
         <source>R&amp;eplacement:</source>
-        <translation>&amp;Substituto:</translation>
+        <translation>Su&amp;bstituto:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -292,7 +292,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Delay:</source>
-        <translation>A&amp;traso:</translation>
+        <translation>Atras&amp;o:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -302,7 +302,7 @@ Os demais nomes são marcas de seus donos.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Least interval:</source>
-        <translation>&amp;Intervalo mínimo:</translation>
+        <translation>Intervalo m&amp;ínimo:</translation>
     </message>
     <message>
         <location line="+108"/>

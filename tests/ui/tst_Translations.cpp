@@ -206,6 +206,48 @@ QStringList cutTexts(QWidget* window) {
     return cut;
 }
 
+// Where two entries of one window (its visible labels, buttons and menu bar) or of one menu share
+// the letter Alt reaches them by.
+QStringList sharedAccelerators(QWidget* window) {
+    QStringList shared;
+    const auto check = [&shared](const QString& where, const QStringList& texts) {
+        static const QRegularExpression marked(QStringLiteral("&([^&])"));
+        QHash<QString, QString> seen;
+        for (const QString& text : texts) {
+            const QRegularExpressionMatch match = marked.match(QString(text).remove(QStringLiteral("&&")));
+            if (!match.hasMatch())
+                continue;
+            const QString letter = match.captured(1).toLower();
+            if (seen.contains(letter))
+                shared << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, seen[letter], text);
+            seen.insert(letter, text);
+        }
+    };
+    QStringList inWindow;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            inWindow << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            inWindow << button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            inWindow << box->title();
+        else if (auto* bar = qobject_cast<QMenuBar*>(widget))
+            for (const QAction* action : bar->actions())
+                inWindow << action->text();
+    }
+    check(window->objectName(), inWindow);
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            if (action->isVisible())
+                entries << action->text();
+        check(menu->objectName(), entries);
+    }
+    return shared;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -283,6 +325,8 @@ void TranslationsTest::compareWindows(const QString& language,
     std::unique_ptr<QWidget> english(make());
     english->show();
     const QList<Shown> englishTexts = shownTexts(english.get());
+    const QStringList sharedInEnglish = sharedAccelerators(english.get());
+    QVERIFY2(sharedInEnglish.isEmpty(), qPrintable(sharedInEnglish.join(u'\n')));
     english.reset();
 
     speak(language);
@@ -294,6 +338,8 @@ void TranslationsTest::compareWindows(const QString& language,
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     const QStringList cut = cutTexts(translated.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    const QStringList shared = sharedAccelerators(translated.get());
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 void TranslationsTest::mainWindow_data() {
@@ -317,6 +363,8 @@ void TranslationsTest::mainWindow() {
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     const QStringList cut = cutTexts(&form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    const QStringList shared = sharedAccelerators(&form);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
     // The window's width holds both buttons.
     QVERIFY(form.ui->ButtonTest->geometry().right() < form.width());
     QVERIFY(form.ui->ButtonStart->x() >= 0);
@@ -352,6 +400,7 @@ void TranslationsTest::destinationDialogs() {
     destination.name = QStringLiteral("Studio");
     destination.kind = DestinationKind(std::max(kind, 0));
     destination.url = QStringLiteral("https://example.org/?t={title}");
+    destination.skipAction = SkipAction::Replace; // every row shows
     hub.setDestinations({destination});
     const TImageList lamps(
         {QStringLiteral(":/lamps/lamp0.png"), QStringLiteral(":/lamps/lamp1.png"),
