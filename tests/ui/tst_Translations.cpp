@@ -214,7 +214,8 @@ QStringList sharedAccelerators(QWidget* window) {
         static const QRegularExpression marked(QStringLiteral("&([^&])"));
         QHash<QString, QString> seen;
         for (const QString& text : texts) {
-            const QRegularExpressionMatch match = marked.match(QString(text).remove(QStringLiteral("&&")));
+            const QRegularExpressionMatch match =
+                marked.match(QString(text).remove(QStringLiteral("&&")));
             if (!match.hasMatch())
                 continue;
             const QString letter = match.captured(1).toLower();
