@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr auto TranslatorName = "VelumarTranslator";
 constexpr auto English = "en";
+constexpr auto OwnPrefix = "velumar_";
 
 // Where the build puts the program's translations (velumar_de.qm, ...).
 const QString OwnTranslations = QStringLiteral(":/i18n");
@@ -91,7 +93,7 @@ QString Apply(const QString& setting) {
         delete translator;
     }
     if (chosen != QLatin1String(English)) {
-        install(QStringLiteral("velumar_") + chosen, OwnTranslations);
+        install(QLatin1String(OwnPrefix) + chosen, OwnTranslations);
         const QString qtFile = QStringLiteral("qtbase_") + chosen;
         install(qtFile, qtTranslations(qtFile));
     }
@@ -106,7 +108,7 @@ QString Apply(const QString& setting) {
 
 QString Current() {
     for (const QTranslator* translator : installedTranslators()) {
-        if (translator->filePath().startsWith(OwnTranslations))
+        if (QFileInfo(translator->filePath()).fileName().startsWith(QLatin1String(OwnPrefix)))
             return translator->language();
     }
     return QLatin1String(English);

@@ -7,13 +7,12 @@
 #include "ui_UF_Quorvel.h"
 
 #include <QActionGroup>
-#include <QMenu>
-#include <QSystemTrayIcon>
-
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QSystemTrayIcon>
 
 #include <algorithm>
 
