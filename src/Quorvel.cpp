@@ -2,8 +2,10 @@
 // Program entry: the application object, the main window, the message loop.
 #include "driver/ProcessEnd.h"
 #include "instance/SingleCopy.h"
+#include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
 #include "ui/ErrorGuard.h"
+#include "ui/Language.h"
 #include "ui/ProcessStart.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
@@ -11,6 +13,18 @@
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+// The language setting, read before the window is made so that it comes up in that language. A
+// file that cannot be read says so when the window loads it.
+QString languageSetting(const QString& settingsFile) {
+    try {
+        return LoadLanguageSetting(TXMLConfig(settingsFile));
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     PrepareProcess();
@@ -31,6 +45,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    ProgramLanguage::Apply(languageSetting(settingsFile));
     TFormQuorvel FormQuorvel;
     FormQuorvel.FEventLog.write(
         QStringLiteral("Program start: Velumar %1, settings file %2")

@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/Destination.h"
 
-QString kindName(DestinationKind kind) {
+#include <QCoreApplication>
+
+const char* kindSource(DestinationKind kind) {
     switch (kind) {
     case DestinationKind::EventReceiver:
-        return QStringLiteral("Event receiver");
+        return QT_TRANSLATE_NOOP("Destination", "Event receiver");
     case DestinationKind::HttpTemplate:
-        return QStringLiteral("HTTP GET");
+        return QT_TRANSLATE_NOOP("Destination", "HTTP GET");
     case DestinationKind::Icecast:
-        return QStringLiteral("Icecast");
+        return QT_TRANSLATE_NOOP("Destination", "Icecast");
     case DestinationKind::Shoutcast1:
-        return QStringLiteral("Shoutcast 1");
+        return QT_TRANSLATE_NOOP("Destination", "Shoutcast 1");
     case DestinationKind::Shoutcast2:
-        return QStringLiteral("Shoutcast 2");
+        return QT_TRANSLATE_NOOP("Destination", "Shoutcast 2");
     case DestinationKind::TextFile:
-        return QStringLiteral("Text file");
+        return QT_TRANSLATE_NOOP("Destination", "Text file");
     case DestinationKind::WebHook:
-        return QStringLiteral("Web hook");
+        return QT_TRANSLATE_NOOP("Destination", "Web hook");
     case DestinationKind::NowPlayingFile:
-        return QStringLiteral("Now-playing file");
+        return QT_TRANSLATE_NOOP("Destination", "Now-playing file");
     }
-    return QString();
+    return "";
+}
+
+QString kindName(DestinationKind kind) {
+    return QString::fromUtf8(kindSource(kind));
 }

@@ -101,3 +101,6 @@ struct DestinationResult {
 };
 
 QString kindName(DestinationKind kind); // "Event receiver", "HTTP GET", "Icecast", …
+// The same in English, marked for translation in the context "Destination": a window shows
+// QCoreApplication::translate("Destination", kindSource(kind)).
+const char* kindSource(DestinationKind kind);

@@ -4,6 +4,7 @@
 #include "events/SongSender.h"
 #include "events/SongText.h"
 #include "events/WireBytes.h"
+#include "watch/UP_NotifyFile.h"
 
 #include <QDir>
 
@@ -28,7 +29,7 @@ QString inSeconds(int ms) {
     return ms % 1000 == 0 ? QStringLiteral("%1 s").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
 }
 
-const QString TestFailed = QStringLiteral("ERROR: Test Failed!");
+const char* const TestFailed = QT_TRANSLATE_NOOP("StatusText", "ERROR: Test Failed!");
 
 } // namespace
 
@@ -83,7 +84,7 @@ void DeliveryCore::replied(const HttpResult& result) {
     m_step = Step::None;
     log(requestLogLine(QStringLiteral("Song"), m_sending, result, m_sendingRetry));
     const bool accepted = ReplyAccepted(result.text);
-    status(result.text, accepted ? 1 : 2);
+    status(result.shown(), accepted ? 1 : 2);
     if (m_job == Job::Change || m_job == Job::RetryTick || m_job == Job::StartCheck) {
         songReplied(result);
         return;
@@ -94,7 +95,8 @@ void DeliveryCore::replied(const HttpResult& result) {
             toDestinations(m_sending);
         emitOut(Output::Kind::ShowRunning);
         m_look = true;
-        status(QStringLiteral("Waiting for current song change"), 1);
+        status(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Waiting for current song change")),
+               1);
         emitOut(Output::Kind::Pump);
         emitOut(Output::Kind::StartWatching, m_fields.path);
         m_step = Step::Watch;
@@ -135,7 +137,9 @@ void DeliveryCore::watchStarted(const QString& error) {
     // The file went between the test and the watching: nothing runs, so nothing looks running.
     emitOut(Output::Kind::ShowIdle, QString(), 0);
     m_look = false;
-    status(error, 2);
+    status(error == QLatin1String(FileToWatchMissing) ? ShownText::own(FileToWatchMissing)
+                                                      : ShownText(error),
+           2);
     if (m_origin != Origin::AutoStart)
         emitOut(Output::Kind::ErrorBox, error);
     startFailed(true);
@@ -215,23 +219,25 @@ bool DeliveryCore::checkFields(const Fields& fields, Command command, Origin ori
     const struct {
         const QString& text;
         Field field;
-        QString message;
+        const char* source;
     } checks[] = {
-        {fields.host, Field::Host, QStringLiteral("ERROR: Invalid Host Name!")},
-        {fields.port, Field::Port, QStringLiteral("ERROR: Invalid Port Number!")},
+        {fields.host, Field::Host, QT_TRANSLATE_NOOP("StatusText", "ERROR: Invalid Host Name!")},
+        {fields.port, Field::Port, QT_TRANSLATE_NOOP("StatusText", "ERROR: Invalid Port Number!")},
         {fields.path, Field::Path,
-         start ? QStringLiteral("ERROR: CurrentSong.txt not exist!")
-               : QStringLiteral("ERROR: CurrentSong.txt not found!")},
+         start ? QT_TRANSLATE_NOOP("StatusText", "ERROR: CurrentSong.txt not exist!")
+               : QT_TRANSLATE_NOOP("StatusText", "ERROR: CurrentSong.txt not found!")},
     };
     for (const auto& check : checks) {
         if (!check.text.isEmpty())
             continue;
-        status(check.message, 2);
+        const ShownText shown = ShownText::own(check.source);
+        const QString& message = shown.text;
+        status(shown, 2);
         emitOut(Output::Kind::Focus, QString(), int(check.field));
         if (start) {
-            log(QStringLiteral("Start %1 refused: %2").arg(originText(origin), check.message));
+            log(QStringLiteral("Start %1 refused: %2").arg(originText(origin), message));
             if (origin == Origin::AutoStart && m_retry == Retry::AutoStart)
-                endRetry(QStringLiteral("dropped, ") + check.message);
+                endRetry(QStringLiteral("dropped, ") + message);
         }
         return false;
     }
@@ -244,7 +250,7 @@ void DeliveryCore::stop(Origin origin) {
     emitOut(Output::Kind::StopWatching);
     emitOut(Output::Kind::StopDestinations);
     m_running = false;
-    status(QStringLiteral("Stopped by User"), 0);
+    status(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Stopped by User")), 0);
     emitOut(Output::Kind::ShowIdle, QString(), 1);
     m_look = false;
     emitOut(Output::Kind::Pump);
@@ -262,7 +268,7 @@ void DeliveryCore::commandRead(const ReadOutcome& outcome) {
         send(outcome.title, 0);
         return;
     }
-    status(TestFailed, 2);
+    status(ShownText::own(TestFailed), 2);
     emitOut(Output::Kind::Pump);
     if (m_job == Job::Start)
         startFailed(true);
@@ -482,15 +488,17 @@ bool DeliveryCore::userCommandWaiting() const {
 
 // ---- reports ----
 
-std::optional<std::pair<QString, int>> DeliveryCore::readerReport(const ReadOutcome& outcome) {
+std::optional<std::pair<ShownText, int>> DeliveryCore::readerReport(const ReadOutcome& outcome) {
     const QString name = SongText::fileNameOf(outcome.path);
     switch (outcome.kind) {
     case ReadOutcome::Kind::Read:
         break;
     case ReadOutcome::Kind::NotFound:
-        return std::make_pair(name + QStringLiteral(" not found!"), 3);
+        return std::make_pair(
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 not found!"), name), 3);
     case ReadOutcome::Kind::AccessDenied:
-        return std::make_pair(name + QStringLiteral(" acess denied!"), KeepIcon);
+        return std::make_pair(
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 acess denied!"), name), KeepIcon);
     }
     return std::nullopt;
 }
@@ -512,9 +520,10 @@ QString DeliveryCore::requestLogLine(const QString& what, const QString& text,
     return line;
 }
 
-void DeliveryCore::status(const QString& text, int icon) {
-    m_statusText = text;
-    emitOut(Output::Kind::Status, text, icon);
+void DeliveryCore::status(const ShownText& shown, int icon) {
+    m_statusText = shown.text;
+    emitOut(Output::Kind::Status, shown.text, icon);
+    m_out.back().shown = shown;
 }
 
 void DeliveryCore::log(const QString& line) {
@@ -542,7 +551,7 @@ void DeliveryCore::logRead(const ReadOutcome& outcome) {
 }
 
 void DeliveryCore::emitOut(Output::Kind kind, const QString& text, int number) {
-    m_out.push_back({kind, text, number, false, false, QString(), {}});
+    m_out.push_back({kind, text, number, false, false, QString(), {}, {}});
     if (kind == Output::Kind::ReadSong || kind == Output::Kind::Send ||
         kind == Output::Kind::StartWatching)
         m_out.back().fields = m_fields;

@@ -3,6 +3,7 @@
 
 #include "events/HttpGet.h"
 #include "events/RetrySchedule.h"
+#include "events/ShownText.h"
 
 #include <QString>
 
@@ -90,6 +91,8 @@ public:
         // For ReadSong, Send and StartWatching: the fields of the command they serve (for the
         // running adaptor, those of its start). Texts typed since then are not the adaptor's.
         Fields fields;
+        // For Status: `text` as a window shows it, in its user's language.
+        ShownText shown;
     };
     static constexpr int KeepIcon = -1;
 
@@ -120,7 +123,7 @@ public:
     Retry retrying() const { return m_retry; }
 
     // The reader's own report of a read that failed, and its icon; nullopt for a read.
-    static std::optional<std::pair<QString, int>> readerReport(const ReadOutcome& outcome);
+    static std::optional<std::pair<ShownText, int>> readerReport(const ReadOutcome& outcome);
     // One request in the log: what, the text as it went onto the wire, the reply and how it ended.
     static QString requestLogLine(const QString& what, const QString& text,
                                   const HttpResult& result, int retry);
@@ -153,7 +156,7 @@ private:
     void armRetry();
     void endRetry(const QString& how);
     void toDestinations(const QString& title);
-    void status(const QString& text, int icon);
+    void status(const ShownText& shown, int icon);
     void log(const QString& line);
     void logRead(const ReadOutcome& outcome);
     void emitOut(Output::Kind kind, const QString& text = QString(), int number = 0);

@@ -12,7 +12,9 @@
 
 namespace {
 
-const QString ConnectionFailed = QStringLiteral("ERROR: Connection failed!");
+const char* const ConnectionFailedSource =
+    QT_TRANSLATE_NOOP("StatusText", "ERROR: Connection failed!");
+const QString ConnectionFailed = QString::fromLatin1(ConnectionFailedSource);
 
 QDeadlineTimer deadlineIn(int ms) {
     return QDeadlineTimer(ms, Qt::PreciseTimer);
@@ -207,4 +209,10 @@ HttpResult HttpGetResult(const QString& url, const HttpTimeouts& timeouts, const
 QString HttpGet(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup,
                 const SocketWaits& waits) {
     return HttpGetResult(url, timeouts, lookup, waits).text;
+}
+
+ShownText HttpResult::shown() const {
+    if (failure != HttpFailure::None && text == ConnectionFailed)
+        return ShownText::own(ConnectionFailedSource);
+    return ShownText(text);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/HostLookup.h"
+#include "events/ShownText.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -60,6 +61,9 @@ struct HttpResult {
     // The receiver could not be reached: no byte of a reply came back. A request that timed out
     // after it was written may still have been taken by the receiver.
     bool noConnection() const;
+    // The reply text as a person reads it: a failure's text is the program's own, a body is
+    // the receiver's, shown as it came.
+    ShownText shown() const;
 };
 
 // The kind of failure in a few words, for the log: "refused", "time-out", "reset", ...

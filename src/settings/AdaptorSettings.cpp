@@ -21,6 +21,7 @@ const SettingKey IntervalKey{QStringLiteral("Adaptor1"), QStringLiteral("Interva
 const SettingKey AdvertisementKey{QStringLiteral("Advertisement"), QStringLiteral("Text")};
 const SettingKey AutoStartKey{QStringLiteral("Adaptors"), QStringLiteral("AutoStart")};
 const SettingKey MetricsFileKey{QStringLiteral("Metrics"), QStringLiteral("File")};
+const SettingKey LanguageKey{QStringLiteral("Language"), QStringLiteral("Name")};
 
 constexpr qint32 DefaultAdaptorType = 1;
 constexpr qint32 DefaultPort = 8181;
@@ -40,6 +41,11 @@ void LoadAdaptorSettings(const TXMLConfig& Config, TAdaptorSettings& Fields) {
         Config.ReadString(AdvertisementKey.Section, AdvertisementKey.Key, QString());
     Fields.FAutoStart = Config.ReadBool(AutoStartKey.Section, AutoStartKey.Key, DefaultAutoStart);
     Fields.FMetricsFile = Config.ReadString(MetricsFileKey.Section, MetricsFileKey.Key, QString());
+    Fields.FLanguage = LoadLanguageSetting(Config);
+}
+
+QString LoadLanguageSetting(const TXMLConfig& Config) {
+    return Config.ReadString(LanguageKey.Section, LanguageKey.Key, QString());
 }
 
 void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields) {
@@ -57,6 +63,10 @@ void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields) {
         Config.EraseSection(MetricsFileKey.Section); // it holds nothing else
     else
         Config.WriteString(MetricsFileKey.Section, MetricsFileKey.Key, Fields.FMetricsFile);
+    if (Fields.FLanguage.isEmpty())
+        Config.EraseSection(LanguageKey.Section);
+    else
+        Config.WriteString(LanguageKey.Section, LanguageKey.Key, Fields.FLanguage);
 }
 
 qint64 PortFromText(const QString& text) {

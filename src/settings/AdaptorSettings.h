@@ -17,6 +17,8 @@ struct TAdaptorSettings {
     bool FAutoStart = false;
     // Where the figures for monitoring go; empty: nowhere (the default).
     QString FMetricsFile;
+    // The windows' language ("de", "pt_BR"); empty: the user's own (the default).
+    QString FLanguage;
 };
 
 // The receiver's address when the settings file names none.
@@ -30,6 +32,9 @@ void LoadAdaptorSettings(const TXMLConfig& Config, TAdaptorSettings& Fields);
 // the port's lowest 32 bits as a signed number; an empty metrics file leaves no trace in the file.
 // The caller saves the store afterwards.
 void SaveAdaptorSettings(TXMLConfig& Config, const TAdaptorSettings& Fields);
+
+// The windows' language alone, read before the window is made: empty when the file names none.
+QString LoadLanguageSetting(const TXMLConfig& Config);
 
 // The port box's text as a 64-bit number; 8181 when it is not an integer (empty included).
 qint64 PortFromText(const QString& text);

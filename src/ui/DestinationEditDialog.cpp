@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -93,7 +94,7 @@ DestinationEditDialog::DestinationEditDialog(const Destination& destination, QWi
     FKind = new QComboBox(this);
     FKind->setObjectName(QStringLiteral("ComboKind"));
     for (DestinationKind kind : Kinds)
-        FKind->addItem(kindName(kind), int(kind));
+        FKind->addItem(QCoreApplication::translate("Destination", kindSource(kind)), int(kind));
     FKind->setCurrentIndex(FKind->findData(int(destination.kind)));
     FForm->addRow(tr("&Kind:"), FKind);
 

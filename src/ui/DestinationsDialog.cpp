@@ -7,6 +7,7 @@
 #include "ui/ImageList.h"
 #include "ui/StatusBar.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -195,7 +196,7 @@ void DestinationsDialog::fill() {
         item->setText(Name, d.name);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Name, d.enabled ? Qt::Checked : Qt::Unchecked);
-        item->setText(Kind, kindName(d.kind));
+        item->setText(Kind, QCoreApplication::translate("Destination", kindSource(d.kind)));
         item->setText(Target, targetText(d));
         showResult(item, FHub.result(d.id));
         if (d.id == selected)
@@ -293,7 +294,7 @@ void DestinationsDialog::testDestination() {
         return;
     QString title = FCurrentTitle ? FCurrentTitle() : QString();
     if (title.isEmpty())
-        title = tr("Velumar test");
+        title = QStringLiteral("Velumar test"); // on the wire, so in English
     FTestId = id;
     FStatus->setPanelText(0, QString());
     FHub.test(id, title);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -24,6 +25,6 @@ template <typename Body> void Guarded(Body&& body) {
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Unexpected error"));
+        ShowErrorBox(QCoreApplication::translate("ErrorGuard", "Unexpected error"));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -31,13 +32,23 @@ QIcon folderGlyph() {
 TFileNameEdit::TFileNameEdit(QWidget* parent) : QLineEdit(parent) {
     FBrowse = addAction(folderGlyph(), QLineEdit::TrailingPosition);
     FBrowse->setObjectName(QStringLiteral("BrowseButton"));
-    // The text names the button for a screen reader; the button shows only its glyph.
-    FBrowse->setText(tr("Browse"));
-    FBrowse->setToolTip(tr("Browse"));
+    nameBrowseButton();
     // The button never takes the focus: from the keyboard the dialog opens from the field.
     FBrowse->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
     FBrowse->setShortcutContext(Qt::WidgetShortcut);
     connect(FBrowse, &QAction::triggered, this, &TFileNameEdit::Browse);
+}
+
+void TFileNameEdit::nameBrowseButton() {
+    // The text names the button for a screen reader; the button shows only its glyph.
+    FBrowse->setText(tr("Browse"));
+    FBrowse->setToolTip(tr("Browse"));
+}
+
+void TFileNameEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameBrowseButton();
 }
 
 void TFileNameEdit::Browse() {

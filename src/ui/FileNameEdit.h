@@ -26,7 +26,12 @@ signals:
     // The dialog opens (true) and closes (false): automatic work waits meanwhile.
     void browsing(bool open);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void nameBrowseButton();
+
     QAction* FBrowse;
     QString FFilter;
     bool FForWriting = false;

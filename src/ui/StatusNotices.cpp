@@ -22,15 +22,15 @@ Kind kindOf(const QString& text, qint32 icon) {
 }
 
 // What the status bar reads, lamp first; a held file's lamp is an earlier report's and is left out.
-QString spokenText(const QString& text, qint32 icon) {
+QString spokenText(const QString& text, const QString& shown, qint32 icon) {
     if (StatusNotices::keepsLamp(text)) {
-        return text;
+        return shown;
     }
     const QString words = StatusNotices::lampWords(icon);
-    if (text.isEmpty()) {
+    if (shown.isEmpty()) {
         return words;
     }
-    return words.isEmpty() ? text : words + QStringLiteral(", ") + text;
+    return words.isEmpty() ? shown : words + QStringLiteral(", ") + shown;
 }
 } // namespace
 
@@ -42,21 +42,26 @@ bool StatusNotices::keepsLamp(const QString& text) {
 QString StatusNotices::lampWords(qint32 icon, bool skipped) {
     // The red lamp of a song not sent again means no error.
     if (skipped) {
-        return QStringLiteral("same song, not sent again");
+        return tr("same song, not sent again");
     }
     // The grey lamp also follows a save while the adaptor runs, so it is not called "stopped".
     switch (icon) {
     case 0:
-        return QStringLiteral("neutral");
+        return tr("neutral");
     case GreenLamp:
-        return QStringLiteral("OK");
+        return tr("OK");
     case RedLamp:
-        return QStringLiteral("error");
+        return tr("error");
     case YellowLamp:
-        return QStringLiteral("song file missing");
+        return tr("song file missing");
     default:
         return QString();
     }
+}
+
+QString StatusNotices::toolTip(const QString& shown, qint32 icon) {
+    const QString line = shown.isEmpty() ? lampWords(icon) : shown;
+    return line.isEmpty() ? ProductName : ProductName + QLatin1Char('\n') + line;
 }
 
 StatusNotice StatusNotices::report(const StatusReport& report) {
@@ -67,7 +72,8 @@ StatusNotice StatusNotices::report(const StatusReport& report) {
         notice.TrayToolTip = FToolTip;
         return notice;
     }
-    const QString spoken = spokenText(report.Text, report.Icon);
+    const QString& shownText = report.Shown.isNull() ? report.Text : report.Shown;
+    const QString spoken = spokenText(report.Text, shownText, report.Icon);
     const Shown shown{report.Text, report.Icon};
     switch (kindOf(report.Text, report.Icon)) {
     case Kind::Failure:
@@ -110,11 +116,7 @@ StatusNotice StatusNotices::report(const StatusReport& report) {
     }
     FTrayLamp = notice.TrayLamp;
 
-    notice.TrayToolTip = QStringLiteral("Velumar");
-    const QString line = report.Text.isEmpty() ? lampWords(report.Icon) : report.Text;
-    if (!line.isEmpty()) {
-        notice.TrayToolTip += QLatin1Char('\n') + line;
-    }
+    notice.TrayToolTip = toolTip(shownText, report.Icon);
     FToolTip = notice.TrayToolTip;
     return notice;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,9 @@ struct StatusReport {
     // A song not sent because its title had not changed: shown with the red lamp and no text,
     // though nothing failed.
     bool Skipped = false;
+    // The text as the window shows it, in the user's language; null: Text. Text itself, in
+    // English, tells what kind of report it is.
+    QString Shown;
 };
 
 // What a report tells beyond the status line.
@@ -33,6 +37,8 @@ struct StatusNotice {
 // told once, when it begins, and withdrawn when it ends. A song not sent again because its title
 // had not changed is nothing of this: no failure, and no end of one.
 class StatusNotices {
+    Q_DECLARE_TR_FUNCTIONS(StatusNotices)
+
 public:
     StatusNotice report(const StatusReport& report);
 
@@ -40,6 +46,10 @@ public:
     static QString lampWords(qint32 icon, bool skipped = false);
     // A report that leaves the lamp as an earlier report set it (a held song file).
     static bool keepsLamp(const QString& text);
+    // The tray icon's tooltip for a report's shown text and lamp.
+    static QString toolTip(const QString& shown, qint32 icon);
+    // The product's name, in every language.
+    static inline const QString ProductName = QStringLiteral("Velumar");
 
 private:
     struct Shown {
@@ -51,5 +61,5 @@ private:
     bool FFailed = false;       // a failure was spoken since the last success or start
     qint32 FTrayLamp = -1;      // the lamp the tray carries: red or yellow while a failure lasts
     bool FTold = false;         // a tray notification told of the failure that lasts
-    QString FToolTip = QStringLiteral("Velumar");
+    QString FToolTip = ProductName;
 };

@@ -55,6 +55,7 @@ void TFormQuorvel::FormCreate() {
     setWindowIcon(ProgramIcon());
     // Menus are windows of their own and do not take the window's font by themselves.
     ui->File1->setFont(font());
+    ui->Language1->setFont(font());
     ui->Help1->setFont(font());
     // The height the window's layout gives the menu bar at this width; its size hint can be a
     // pixel off on some platforms.
@@ -73,7 +74,7 @@ void TFormQuorvel::FormCreate() {
     connect(&FDestinations, &DestinationHub::resultChanged, this,
             [this] { ShowDestinationsSummary(); });
 
-    ui->EditTextFile->setFilter(QStringLiteral("Text Files (*.txt);;All Files (*)"));
+    ui->EditTextFile->setFilter(tr("Text Files (*.txt);;All Files (*)"));
 
     // Only typed digits reach the port field: no paste by menu, middle button or drop.
     ui->EditPort->installEventFilter(this);
@@ -116,6 +117,8 @@ void TFormQuorvel::FormCreate() {
             [this] { Guarded([this] { Avbout1Click(); }); });
 
     CreateTrayIcon();
+    CreateLanguageMenu();
+    FitTexts();
 }
 
 void TFormQuorvel::FormShow() {
@@ -211,6 +214,9 @@ bool TFormQuorvel::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormQuorvel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && StartAdaptor1) {
+        Retranslate();
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         // Minimize means hide to the tray; leave the state change to finish first.
         QTimer::singleShot(0, this, [this] { HideToTray(); });

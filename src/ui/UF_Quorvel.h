@@ -13,7 +13,9 @@
 #include "ui/ImageList.h"
 #include "ui/StatusNotices.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QRect>
 
 #include <memory>
 
@@ -49,8 +51,11 @@ public:
     // The file watcher; freed when the window closes.
     TFileNotification* FNotifier = nullptr;
 
-    // Status line. Skipped: a song not sent because its title had not changed (no failure).
-    void SetStatus(const QString& Text, qint32 Icon, bool Skipped = false);
+    // Status line. Skipped: a song not sent because its title had not changed (no failure). The
+    // text is shown in the user's language; a reply as it came.
+    void SetStatus(const ShownText& Text, qint32 Icon, bool Skipped = false);
+    ShownText FStatusText; // the report shown, kept to be shown again in another language
+    bool FStatusSkipped = false;
     void StatusBar1DrawPanel(QPainter& Canvas, int Panel, const QRect& Rect);
     qint32 StatusIcon = 0;
     TImageList ImageList1;
@@ -94,6 +99,9 @@ public:
 
     // Settings.
     TAdaptorSettings FSettings;
+    // The language of the window: a language's name ("de", "pt_BR"), empty for the system's.
+    // Applied at once; kept by Save Settings (UF_QuorvelLanguage.cpp).
+    void SetLanguage(const QString& Name);
     void LoadSettings();
     void Save1Click();
     // File > Metrics file...: applied at once, kept by Save Settings.
@@ -161,6 +169,13 @@ protected:
 
 private:
     void CreateTrayIcon();
+    void CreateLanguageMenu();
+    // The texts that are not the form's own, after a change of language.
+    void Retranslate();
+    // Where a text is longer than its place in the form (another language), the form gives way:
+    // a wider label column, a wider button, a shorter port field; never a cut text.
+    void FitTexts();
+    QHash<QWidget*, QRect> FFormGeometry; // the form's own places, before any fitting
     void SetEditColours(bool running);
     bool FShown = false; // the show handler runs once per run
 

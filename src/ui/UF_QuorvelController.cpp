@@ -39,15 +39,15 @@ void TFormQuorvel::SpeedButtonSendClick() {
 void TFormQuorvel::SendDJMessage() {
     const struct {
         QLineEdit* field;
-        QString message;
+        const char* message;
     } checks[] = {
-        {ui->EditHost, QStringLiteral("ERROR: Invalid Host Name!")},
-        {ui->EditPort, QStringLiteral("ERROR: Invalid Port Number!")},
-        {ui->EditMessage, QStringLiteral("ERROR: Sending empty DJ Message")},
+        {ui->EditHost, QT_TRANSLATE_NOOP("StatusText", "ERROR: Invalid Host Name!")},
+        {ui->EditPort, QT_TRANSLATE_NOOP("StatusText", "ERROR: Invalid Port Number!")},
+        {ui->EditMessage, QT_TRANSLATE_NOOP("StatusText", "ERROR: Sending empty DJ Message")},
     };
     for (const auto& check : checks) {
         if (check.field->text().isEmpty()) {
-            SetStatus(check.message, 2);
+            SetStatus(ShownText::own(check.message), 2);
             check.field->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -57,7 +57,10 @@ void TFormQuorvel::SendDJMessage() {
     const QString url = DJMessageUrl(ui->EditHost->text(), ui->EditPort->text(), message);
     const HttpResult result = HttpGetResult(url, FRequestTimeouts);
     FEventLog.write(DeliveryCore::requestLogLine(QStringLiteral("DJ message"), message, result, 0));
-    SetStatus(QStringLiteral("Last Update ") + result.text, 1);
+    const ShownText reply = result.shown();
+    SetStatus(
+        ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Last Update %1"), reply.text, reply.source),
+        1);
 }
 
 void TFormQuorvel::SetEditColours(bool running) {
@@ -77,17 +80,17 @@ void TFormQuorvel::StartAutoUpdate() {
     ui->GroupBoxAdaptor->setEnabled(false);
     ui->GroupBoxFile->setEnabled(false);
     SetEditColours(true);
-    ui->ButtonStart->setText(QStringLiteral("Stop Auto Update"));
-    StartAdaptor1->setText(QStringLiteral("Stop Adaptor"));
+    ui->ButtonStart->setText(tr("Stop Auto Update"));
+    StartAdaptor1->setText(tr("Stop Adaptor"));
 }
 
 void TFormQuorvel::StopAutoUpdate() {
     ui->ButtonTest->setEnabled(true);
-    ui->ButtonStart->setText(QStringLiteral("Start Auto Update"));
+    ui->ButtonStart->setText(tr("Start Auto Update"));
     ui->GroupBoxAdaptor->setEnabled(true);
     ui->GroupBoxFile->setEnabled(true);
     SetEditColours(false);
-    StartAdaptor1->setText(QStringLiteral("Start Adaptor"));
+    StartAdaptor1->setText(tr("Start Adaptor"));
 }
 
 void TFormQuorvel::FileChanged(QObject*) {

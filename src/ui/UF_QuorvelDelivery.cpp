@@ -35,7 +35,7 @@ void TFormQuorvel::showIdle(bool clearSong) {
 }
 
 void TFormQuorvel::showStatus(const DeliveryCore::Output& status) {
-    SetStatus(status.text, status.number == DeliveryCore::KeepIcon ? StatusIcon : status.number,
+    SetStatus(status.shown, status.number == DeliveryCore::KeepIcon ? StatusIcon : status.number,
               status.skipped);
 }
 
@@ -45,7 +45,9 @@ void TFormQuorvel::focusField(DeliveryCore::Field field) {
 }
 
 void TFormQuorvel::showError(const QString& message) {
-    ShowErrorBox(message);
+    // The core's own errors (a watch on a file that went) in the user's language; any other
+    // message as it came.
+    ShowErrorBox(QCoreApplication::translate(ShownText::Context, message.toUtf8().constData()));
 }
 
 void TFormQuorvel::pump() {

@@ -44,11 +44,11 @@ void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
         faults << refused.text(); // the driver's log has them already
     if (faults.isEmpty())
         return;
-    const QString message =
-        QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
-            .arg(QDir::toNativeSeparators(Config.FileName()), faults.join(QStringLiteral("\r\n")));
+    const QString name = QDir::toNativeSeparators(Config.FileName());
+    const QString list = faults.join(QStringLiteral("\r\n"));
     if (error)
-        FEventLog.write(message);
+        FEventLog.write(QStringLiteral("Destinations in \"%1\" not read:\r\n%2").arg(name, list));
+    const QString message = tr("Destinations in \"%1\" not read:\r\n%2").arg(name, list);
     QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
 }
 

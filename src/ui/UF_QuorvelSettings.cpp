@@ -33,6 +33,7 @@ void TFormQuorvel::LoadSettings() {
     ui->EditTextFile->setText(FSettings.FTextFile);
     ui->EditMessage->setText(FSettings.FAdvertisement);
     ui->CheckBoxAutoStart->setChecked(FSettings.FAutoStart);
+    SetLanguage(FSettings.FLanguage);
     FDriver.setMetricsFile(FSettings.FMetricsFile);
 }
 
@@ -61,11 +62,11 @@ void TFormQuorvel::Save1Click() {
         SaveAdaptorSettings(*Config, FSettings);
         passwords = SaveDestinationSettings(*Config);
     } catch (const std::exception& error) {
-        const QString message =
-            QStringLiteral("Settings file \"%1\":\r\n%2")
-                .arg(QDir::toNativeSeparators(fileName), QString::fromUtf8(error.what()));
-        FEventLog.write(QStringLiteral("Settings not saved: ") + message);
-        throw std::runtime_error(message.toStdString());
+        const QString name = QDir::toNativeSeparators(fileName);
+        const QString reason = QString::fromUtf8(error.what());
+        FEventLog.write(
+            QStringLiteral("Settings not saved: Settings file \"%1\":\r\n%2").arg(name, reason));
+        throw std::runtime_error(tr("Settings file \"%1\":\r\n%2").arg(name, reason).toStdString());
     }
     try {
         Config->Save();
@@ -76,5 +77,5 @@ void TFormQuorvel::Save1Click() {
     // The keychain changes only once the file is in place: a failed save changes neither.
     FDriver.keychain().store(passwords);
     FEventLog.write(QStringLiteral("Settings saved: ") + QDir::toNativeSeparators(fileName));
-    SetStatus(QStringLiteral("Configuration data saved!"), 0);
+    SetStatus(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Configuration data saved!")), 0);
 }

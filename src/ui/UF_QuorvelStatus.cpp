@@ -14,10 +14,13 @@ QString TFormQuorvel::StatusLampWords(qint32 Icon) {
     return StatusNotices::lampWords(Icon);
 }
 
-void TFormQuorvel::SetStatus(const QString& Text, qint32 Icon, bool Skipped) {
-    ui->StatusBar1->setPanelText(1, Text);
+void TFormQuorvel::SetStatus(const ShownText& Text, qint32 Icon, bool Skipped) {
+    FStatusText = Text;
+    FStatusSkipped = Skipped;
+    const QString shown = Text.translated();
+    ui->StatusBar1->setPanelText(1, shown);
     // A held file's report keeps the lamp, and so what its words say.
-    const bool keptLamp = Icon == StatusIcon && StatusNotices::keepsLamp(Text);
+    const bool keptLamp = Icon == StatusIcon && StatusNotices::keepsLamp(Text.text);
     StatusIcon = Icon;
     if (!keptLamp) {
         ui->StatusBar1->setPanelHint(0, StatusNotices::lampWords(Icon, Skipped));
@@ -25,7 +28,8 @@ void TFormQuorvel::SetStatus(const QString& Text, qint32 Icon, bool Skipped) {
     // Painted now, not later: the caller may block in a request right after this.
     ui->StatusBar1->repaint();
     ui->StatusBar1->announce();
-    const StatusNotice notice = FStatusNotices.report({Text, Icon, isVisible(), Skipped});
+    const StatusNotice notice =
+        FStatusNotices.report({Text.text, Icon, isVisible(), Skipped, shown});
     if (!notice.Speech.isEmpty()) {
         ui->StatusBar1->speak(notice.Speech);
     }
@@ -46,7 +50,7 @@ void TFormQuorvel::ShowStatusInTray(const StatusNotice& Notice) {
         emit TrayMessageShown(QString());
     }
     if (Notice.TrayMessage) {
-        JvTrayIcon1->showMessage(QStringLiteral("Velumar"), Notice.TrayMessageText,
+        JvTrayIcon1->showMessage(StatusNotices::ProductName, Notice.TrayMessageText,
                                  TrayLamp == 3 ? QSystemTrayIcon::Warning
                                                : QSystemTrayIcon::Critical);
         emit TrayMessageShown(Notice.TrayMessageText);

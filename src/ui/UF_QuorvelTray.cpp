@@ -27,18 +27,17 @@ void TFormQuorvel::CreateTrayIcon() {
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    StartAdaptor1 =
-        entry("StartAdaptor1", QStringLiteral("Start Adaptor"), &TFormQuorvel::StartAdaptor1Click);
+    StartAdaptor1 = entry("StartAdaptor1", tr("Start Adaptor"), &TFormQuorvel::StartAdaptor1Click);
     PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N5"));
-    About1 = entry("About1", QStringLiteral("About"), &TFormQuorvel::About1Click);
-    Restore1 = entry("Restore1", QStringLiteral("Show"), &TFormQuorvel::Restore1Click);
-    Minimize1 = entry("Minimize1", QStringLiteral("Hide"), &TFormQuorvel::Minimize1Click);
+    About1 = entry("About1", tr("About"), &TFormQuorvel::About1Click);
+    Restore1 = entry("Restore1", tr("Show"), &TFormQuorvel::Restore1Click);
+    Minimize1 = entry("Minimize1", tr("Hide"), &TFormQuorvel::Minimize1Click);
     PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N6"));
-    Exit2 = entry("Exit2", QStringLiteral("Exit"), &TFormQuorvel::Exit2Click);
+    Exit2 = entry("Exit2", tr("Exit"), &TFormQuorvel::Exit2Click);
 
     JvTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
     JvTrayIcon1->setObjectName(QStringLiteral("JvTrayIcon1"));
-    JvTrayIcon1->setToolTip(QStringLiteral("Velumar"));
+    JvTrayIcon1->setToolTip(StatusNotices::ProductName);
     JvTrayIcon1->setContextMenu(PopupMenuTray);
     connect(
         JvTrayIcon1, &QSystemTrayIcon::activated, this,

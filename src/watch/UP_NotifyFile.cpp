@@ -22,7 +22,7 @@ void TFileNotification::WatchFile(const QString& fileName) {
     FFileName = fileName;
     FFileInfo = GetFileInfo(FFileName);
     if (!FFileInfo.Exists)
-        throw std::runtime_error("File to watch doesn't exist");
+        throw std::runtime_error(FileToWatchMissing);
     // start() begins a fresh interval: the next tick is one full interval from now.
     if (wasEnabled)
         FTimer->start();

@@ -8,6 +8,11 @@
 
 class QTimer;
 
+// The error of a watch on a missing file, in English; a window shows it translated (its context
+// is the status line's, "StatusText").
+inline constexpr const char* FileToWatchMissing =
+    QT_TRANSLATE_NOOP("StatusText", "File to watch doesn't exist");
+
 // Watches one file by polling its directory entry once per tick of its own timer and
 // raises OnChanged when existence, size or last-write time differ from the last look.
 // The owner switches polling on and off through FTimer; the component never enables it.

@@ -567,7 +567,7 @@ void DeliveryCoreTest::outputsCarryTheFieldsOfTheirCommand() {
             if (out->kind == kind)
                 return *out;
         return Out{
-            Out::Kind::Log, QStringLiteral("no such output"), 0, false, false, QString(), {}};
+            Out::Kind::Log, QStringLiteral("no such output"), 0, false, false, QString(), {}, {}};
     };
     const auto isStarted = [&started](const Out& out) {
         return out.fields.host == started.host && out.fields.port == started.port &&

@@ -179,10 +179,10 @@ void MainWindowTest::mainMenu() {
                      ? QStringLiteral("-")
                      : action->text() + QLatin1Char('|') + action->shortcut().toString());
     }
-    // The destinations' and the metrics file's entries come after Save Settings; the others keep
-    // order and shortcuts.
+    // The destinations', the metrics file's and the language's entries come after Save Settings;
+    // the others keep order and shortcuts.
     QCOMPARE(file, (QStringList{"&Save Settings|Ctrl+S", "&Destinations...|", "&Metrics file...|",
-                                "-", "&Hide window|Ctrl+H", "&Exit|Alt+F4"}));
+                                "&Language|", "-", "&Hide window|Ctrl+H", "&Exit|Alt+F4"}));
     QCOMPARE(menus[1]->menu()->actions().size(), 1);
     QCOMPARE(menus[1]->menu()->actions()[0]->text(), QStringLiteral("&About..."));
 }

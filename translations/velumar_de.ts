@@ -1,0 +1,883 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../src/ui/UF_About.ui" line="+15"/>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Velumar is a trademark of Velumar Software.
+Quorvel is a trademark of Velumar Software.
+Other names are trademarks of their owners.</source>
+        <translation>Velumar ist eine Marke von Velumar Software.
+Quorvel ist eine Marke von Velumar Software.
+Andere Namen sind Marken ihrer Inhaber.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>By Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</source>
+        <translation>Von Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Visit the Velumar web site: www.velumar.example</source>
+        <translation>Besuchen Sie die Website von Velumar: www.velumar.example</translation>
+    </message>
+</context>
+<context>
+    <name>Destination</name>
+    <message>
+        <location filename="../src/destinations/Destination.cpp" line="+9"/>
+        <source>Event receiver</source>
+        <translation>Ereignisempfänger</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTTP GET</source>
+        <translation>HTTP-GET</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Icecast</source>
+        <translation>Icecast-Server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 1</source>
+        <translation>Shoutcast-1-Server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 2</source>
+        <translation>Shoutcast-2-Server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web hook</source>
+        <translation>Webhook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now-playing file</source>
+        <translation>Datei „Jetzt läuft“</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationEditDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
+        <source>New destination</source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination: %1</source>
+        <translation>Ziel: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;On: songs go to this destination</source>
+        <translation>A&amp;ktiv: Titel gehen an dieses Ziel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Mount:</source>
+        <translation>M&amp;ountpoint:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Stream id:</source>
+        <translation>&amp;Stream-ID:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows-1252 (ANSI)</source>
+        <translation>Windows-1252 (ANSI)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Characters:</source>
+        <translation>&amp;Zeichensatz:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A&amp;rtist/song separator:</source>
+        <translation>T&amp;rennzeichen Interpret/Titel:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the system&apos;s certificates alone</source>
+        <translation>nur die Zertifikate des Systems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A PEM file with the authority that signed the server&apos;s certificate, trusted beside the system&apos;s</source>
+        <translation>Eine PEM-Datei mit der Stelle, die das Zertifikat des Servers signiert hat; ihr wird neben denen des Systems vertraut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate authorit&amp;y file:</source>
+        <translation>Datei der Zertifizierungsste&amp;lle:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Browse...</source>
+        <translation>Dur&amp;chsuchen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse for the file</source>
+        <translation>Datei suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Form (URL-encoded)</source>
+        <translation>Formular (URL-kodiert)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Body format:</source>
+        <translation>&amp;Format des Inhalts:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty sends the format&apos;s default. {title}, {artist}, {song} and {time} are replaced, each escaped for the format.</source>
+        <translation>Leer sendet die Vorgabe des Formats. {title}, {artist}, {song} und {time} werden ersetzt, jeweils passend für das Format maskiert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Body &amp;template:</source>
+        <translation>&amp;Vorlage des Inhalts:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One header a line, as Name: value. {password} is replaced by the password.</source>
+        <translation>Ein Header pro Zeile, als Name: Wert. {password} wird durch das Passwort ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Header lines:</source>
+        <translation>&amp;Header-Zeilen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> songs</source>
+        <translation> Titel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The songs before the one on the air that the file lists; 0: that one alone</source>
+        <translation>Die Titel vor dem laufenden, die die Datei aufführt; 0: nur der laufende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;History:</source>
+        <translation>&amp;Verlauf:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>One pattern a line, matched against the title without regard to case: * is any run of characters and ? one character; a pattern between slashes is a regular expression.</source>
+        <translation>Ein Muster pro Zeile, mit dem Titel verglichen ohne Rücksicht auf Groß- und Kleinschreibung: * steht für beliebig viele Zeichen und ? für ein Zeichen; ein Muster zwischen Schrägstrichen ist ein regulärer Ausdruck.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sk&amp;ip rules:</source>
+        <translation>Regeln zum Ü&amp;berspringen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send nothing, keep the last title</source>
+        <translation>Nichts senden, letzten Titel behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send the replacement</source>
+        <translation>Den Ersatz senden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Matchin&amp;g titles:</source>
+        <translation>Passende T&amp;itel:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Radio Nord - the best of the north</source>
+        <translation>Radio Nord - das Beste aus dem Norden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&amp;eplacement:</source>
+        <translation>&amp;Ersatz:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>How long after it was read each title goes out</source>
+        <translation>Wie lange nach dem Lesen jeder Titel hinausgeht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>Verzö&amp;gerung:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No two updates closer than this; the newest title goes out at its end</source>
+        <translation>Keine zwei Aktualisierungen dichter als dies; der neueste Titel geht an dessen Ende hinaus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Least interval:</source>
+        <translation>&amp;Mindestabstand:</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>File for the title</source>
+        <translation>Datei für den Titel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>JSON-Dateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Give the destination a name.</source>
+        <translation>Geben Sie dem Ziel einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the receiver&apos;s host, for example http://localhost.</source>
+        <translation>Geben Sie den Host des Empfängers ein, zum Beispiel http://localhost.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Geben Sie einen Port von 1 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an address that begins with http:// or https://, with a host.</source>
+        <translation>Geben Sie eine Adresse ein, die mit http:// oder https:// beginnt, mit einem Host.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The address needs {title}, {artist} or {song} where the song goes.</source>
+        <translation>Die Adresse braucht {title}, {artist} oder {song} an der Stelle des Titels.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
+        <translation>Geben Sie die Adresse des Servers ein, zum Beispiel http://localhost:8000.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the mount point, beginning with /, for example /live.</source>
+        <translation>Geben Sie den Mountpoint ein, beginnend mit /, zum Beispiel /live.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the server&apos;s password.</source>
+        <translation>Geben Sie das Passwort des Servers ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the file the title is written to.</source>
+        <translation>Geben Sie die Datei ein, in die der Titel geschrieben wird.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the web hook&apos;s address, beginning with http:// or https://, with a host.</source>
+        <translation>Geben Sie die Adresse des Webhooks ein, beginnend mit http:// oder https://, mit einem Host.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Body template: %1</source>
+        <translation>Vorlage des Inhalts: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header line %1: %2</source>
+        <translation>Header-Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the file the songs are written to.</source>
+        <translation>Geben Sie die Datei ein, in die die Titel geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip rules: %1</source>
+        <translation>Regeln zum Überspringen: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the text that goes out instead of a title that matches a skip rule.</source>
+        <translation>Geben Sie den Text ein, der statt eines Titels hinausgeht, auf den eine Regel zum Überspringen passt.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
+        <location line="+7"/>
+        <source>Destinations</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>&amp;Destinations beside the receiver of the main window:</source>
+        <translation>&amp;Ziele neben dem Empfänger des Hauptfensters:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sends the current song through the selected destination&apos;s rules now (Ctrl+T)</source>
+        <translation>Sendet den aktuellen Titel jetzt nach den Regeln des gewählten Ziels (Strg+T)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Nothing sent yet</source>
+        <translation>Noch nichts gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending</source>
+        <translation>Wird gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivered</source>
+        <translation>Zugestellt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skipped by a rule</source>
+        <translation>Durch eine Regel übersprungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Remove the destination &quot;%1&quot;?</source>
+        <translation>Das Ziel „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsSummary</name>
+    <message>
+        <location filename="../src/ui/DestinationsSummary.cpp" line="+31"/>
+        <source>%1 of %2 failing</source>
+        <translation>%1 von %2 mit Fehler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 destination on</source>
+        <translation>1 Ziel aktiv</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations on</source>
+        <translation>%1 Ziele aktiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 destination OK</source>
+        <translation>1 Ziel OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations OK</source>
+        <translation>%1 Ziele OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destinations: %1</source>
+        <translation>Ziele: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destinations: all delivering again</source>
+        <translation>Ziele: alle liefern wieder</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MetricsFileDialog</name>
+    <message>
+        <location filename="../src/ui/MetricsFileDialog.cpp" line="+13"/>
+        <location line="+6"/>
+        <source>Metrics file</source>
+        <translation>Metrikdatei</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>&amp;Metrics file:</source>
+        <translation>&amp;Metrikdatei:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Metrics files (*.prom);;All files (*)</source>
+        <translation>Metrikdateien (*.prom);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty: none. The exporters&apos; textfile collectors read the files ending in .prom in their folder. Save Settings keeps it.</source>
+        <translation>Leer: keine. Die Textfile-Collectors der Exporter lesen die Dateien mit der Endung .prom in ihrem Ordner. „Einstellungen speichern“ behält sie.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNotices</name>
+    <message>
+        <location filename="../src/ui/StatusNotices.cpp" line="+45"/>
+        <source>same song, not sent again</source>
+        <translation>gleicher Titel, nicht erneut gesendet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>song file missing</source>
+        <translation>Titeldatei fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <source>ERROR: Invalid Host Name!</source>
+        <translation>FEHLER: Ungültiger Hostname!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <source>ERROR: Invalid Port Number!</source>
+        <translation>FEHLER: Ungültige Portnummer!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: Sending empty DJ Message</source>
+        <translation>FEHLER: Die DJ-Nachricht ist leer</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Last Update %1</source>
+        <translation>Letzte Aktualisierung: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <source>Configuration data saved!</source>
+        <translation>Einstellungen gespeichert!</translation>
+    </message>
+    <message>
+        <location filename="../src/events/DeliveryCore.cpp" line="-193"/>
+        <source>ERROR: Test Failed!</source>
+        <translation>FEHLER: Test fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Waiting for current song change</source>
+        <translation>Warte auf den nächsten Titelwechsel</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>ERROR: CurrentSong.txt not exist!</source>
+        <translation>FEHLER: CurrentSong.txt existiert nicht!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: CurrentSong.txt not found!</source>
+        <translation>FEHLER: CurrentSong.txt nicht gefunden!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Stopped by User</source>
+        <translation>Vom Benutzer gestoppt</translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>%1 not found!</source>
+        <translation>%1 nicht gefunden!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 acess denied!</source>
+        <translation>%1: Zugriff verweigert!</translation>
+    </message>
+    <message>
+        <location filename="../src/events/HttpGet.cpp" line="+16"/>
+        <source>ERROR: Connection failed!</source>
+        <translation>FEHLER: Verbindung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
+        <source>File to watch doesn&apos;t exist</source>
+        <translation>Die zu überwachende Datei existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>TFileNameEdit</name>
+    <message>
+        <location filename="../src/ui/FileNameEdit.cpp" line="+44"/>
+        <location line="+1"/>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormQuorvel</name>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.ui" line="+12"/>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto start on load</source>
+        <translation>Beim Öffnen starten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>DJ Send Message</source>
+        <translation>DJ-Nachricht senden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DJ message</source>
+        <translation>DJ-Nachricht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;CurrentSong.txt&apos; File</source>
+        <translation>Datei „CurrentSong.txt“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Current Song Text</source>
+        <translation>Text des aktuellen Titels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current song text</source>
+        <translation>Text des aktuellen Titels</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
+        <source>Start Auto Update</source>
+        <translation>Auto-Update starten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test Adaptor</source>
+        <translation>Adapter testen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Save Settings</source>
+        <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Destinations...</source>
+        <translation>&amp;Ziele...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Metrics file...</source>
+        <translation>&amp;Metrikdatei...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide window</source>
+        <translation>Fenster &amp;ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>&amp;Info...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <source>Stop Auto Update</source>
+        <translation>Auto-Update stoppen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Adaptor</source>
+        <translation>Adapter stoppen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <source>Start Adaptor</source>
+        <translation>Adapter starten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+38"/>
+        <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
+%2</source>
+        <translation>Ziele in „%1“ nicht gelesen:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="-11"/>
+        <source>Settings file &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>Einstellungsdatei „%1“:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,883 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../src/ui/UF_About.ui" line="+15"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Velumar is a trademark of Velumar Software.
+Quorvel is a trademark of Velumar Software.
+Other names are trademarks of their owners.</source>
+        <translation>Velumar est une marque de Velumar Software.
+Quorvel est une marque de Velumar Software.
+Les autres noms sont des marques de leurs propriétaires.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>By Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</source>
+        <translation>Par Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Visit the Velumar web site: www.velumar.example</source>
+        <translation>Visitez le site web de Velumar : www.velumar.example</translation>
+    </message>
+</context>
+<context>
+    <name>Destination</name>
+    <message>
+        <location filename="../src/destinations/Destination.cpp" line="+9"/>
+        <source>Event receiver</source>
+        <translation>Récepteur d&apos;événements</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTTP GET</source>
+        <translation>Requête HTTP GET</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Icecast</source>
+        <translation>Serveur Icecast</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 1</source>
+        <translation>Serveur Shoutcast 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 2</source>
+        <translation>Serveur Shoutcast 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text file</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web hook</source>
+        <translation>Webhook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now-playing file</source>
+        <translation>Fichier « En cours de diffusion »</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationEditDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
+        <source>New destination</source>
+        <translation>Nouvelle destination</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination: %1</source>
+        <translation>Destination : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;On: songs go to this destination</source>
+        <translation>&amp;Actif : les titres vont à cette destination</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Address:</source>
+        <translation>Adr&amp;esse :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Mount:</source>
+        <translation>Point de &amp;montage :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Stream id:</source>
+        <translation>&amp;ID du flux :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Utilisateur :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pass&amp;word:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows-1252 (ANSI)</source>
+        <translation>Windows-1252 (ANSI)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Characters:</source>
+        <translation>&amp;Codage :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A&amp;rtist/song separator:</source>
+        <translation>S&amp;éparateur artiste/titre :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the system&apos;s certificates alone</source>
+        <translation>seulement les certificats du système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A PEM file with the authority that signed the server&apos;s certificate, trusted beside the system&apos;s</source>
+        <translation>Un fichier PEM avec l&apos;autorité qui a signé le certificat du serveur, approuvée en plus de celles du système</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate authorit&amp;y file:</source>
+        <translation>Fichier de l’aut&amp;orité de certification :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse for the file</source>
+        <translation>Rechercher le fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Form (URL-encoded)</source>
+        <translation>Formulaire (encodé URL)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Body format:</source>
+        <translation>&amp;Format du corps :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty sends the format&apos;s default. {title}, {artist}, {song} and {time} are replaced, each escaped for the format.</source>
+        <translation>Vide : le modèle par défaut du format. {title}, {artist}, {song} et {time} sont remplacés, chacun échappé pour le format.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Body &amp;template:</source>
+        <translation>&amp;Modèle du corps :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One header a line, as Name: value. {password} is replaced by the password.</source>
+        <translation>Un en-tête par ligne, sous la forme Nom: valeur. {password} est remplacé par le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Header lines:</source>
+        <translation>En-t&amp;êtes :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> songs</source>
+        <translation> titres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The songs before the one on the air that the file lists; 0: that one alone</source>
+        <translation>Les titres avant celui à l’antenne que le fichier liste ; 0 : celui-là seul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;History:</source>
+        <translation>&amp;Historique :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>One pattern a line, matched against the title without regard to case: * is any run of characters and ? one character; a pattern between slashes is a regular expression.</source>
+        <translation>Un motif par ligne, comparé au titre sans tenir compte de la casse : * est une suite quelconque de caractères et ? un caractère ; un motif entre barres obliques est une expression régulière.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sk&amp;ip rules:</source>
+        <translation>Rè&amp;gles d’omission :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send nothing, keep the last title</source>
+        <translation>Ne rien envoyer, garder le dernier titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send the replacement</source>
+        <translation>Envoyer le remplacement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Matchin&amp;g titles:</source>
+        <translation>Titres corre&amp;spondants :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Radio Nord - the best of the north</source>
+        <translation>Radio Nord - le meilleur du nord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&amp;eplacement:</source>
+        <translation>&amp;Remplacement :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>How long after it was read each title goes out</source>
+        <translation>Combien de temps après sa lecture chaque titre part</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Délai :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No two updates closer than this; the newest title goes out at its end</source>
+        <translation>Jamais deux mises à jour plus rapprochées ; le titre le plus récent part à la fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Least interval:</source>
+        <translation>Intervalle minima&amp;l :</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>File for the title</source>
+        <translation>Fichier pour le titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Fichiers JSON (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Give the destination a name.</source>
+        <translation>Donnez un nom à la destination.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the receiver&apos;s host, for example http://localhost.</source>
+        <translation>Saisissez l&apos;hôte du récepteur, par exemple http://localhost.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Saisissez un port de 1 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an address that begins with http:// or https://, with a host.</source>
+        <translation>Saisissez une adresse qui commence par http:// ou https://, avec un hôte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The address needs {title}, {artist} or {song} where the song goes.</source>
+        <translation>L&apos;adresse a besoin de {title}, {artist} ou {song} là où va le titre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
+        <translation>Saisissez l&apos;adresse du serveur, par exemple http://localhost:8000.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the mount point, beginning with /, for example /live.</source>
+        <translation>Saisissez le point de montage, commençant par /, par exemple /live.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the server&apos;s password.</source>
+        <translation>Saisissez le mot de passe du serveur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the file the title is written to.</source>
+        <translation>Saisissez le fichier dans lequel le titre est écrit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the web hook&apos;s address, beginning with http:// or https://, with a host.</source>
+        <translation>Saisissez l&apos;adresse du webhook, commençant par http:// ou https://, avec un hôte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Body template: %1</source>
+        <translation>Modèle du corps : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header line %1: %2</source>
+        <translation>En-tête %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the file the songs are written to.</source>
+        <translation>Saisissez le fichier dans lequel les titres sont écrits.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip rules: %1</source>
+        <translation>Règles d&apos;omission : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the text that goes out instead of a title that matches a skip rule.</source>
+        <translation>Saisissez le texte qui part à la place d&apos;un titre correspondant à une règle d&apos;omission.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
+        <location line="+7"/>
+        <source>Destinations</source>
+        <translation>Destinations</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>&amp;Destinations beside the receiver of the main window:</source>
+        <translation>&amp;Destinations en plus du récepteur de la fenêtre principale :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last result</source>
+        <translation>Dernier résultat</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sends the current song through the selected destination&apos;s rules now (Ctrl+T)</source>
+        <translation>Envoie maintenant le titre en cours selon les règles de la destination choisie (Ctrl+T)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Nothing sent yet</source>
+        <translation>Rien envoyé pour l’instant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivered</source>
+        <translation>Livré</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skipped by a rule</source>
+        <translation>Omis par une règle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Remove the destination &quot;%1&quot;?</source>
+        <translation>Supprimer la destination « %1 » ?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsSummary</name>
+    <message>
+        <location filename="../src/ui/DestinationsSummary.cpp" line="+31"/>
+        <source>%1 of %2 failing</source>
+        <translation>%1 sur %2 en échec</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 destination on</source>
+        <translation>1 destination active</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations on</source>
+        <translation>%1 destinations actives</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 destination OK</source>
+        <translation>1 destination OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations OK</source>
+        <translation>%1 destinations OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destinations: %1</source>
+        <translation>Destinations : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destinations: all delivering again</source>
+        <translation>Destinations : toutes livrent à nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>MetricsFileDialog</name>
+    <message>
+        <location filename="../src/ui/MetricsFileDialog.cpp" line="+13"/>
+        <location line="+6"/>
+        <source>Metrics file</source>
+        <translation>Fichier de métriques</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>&amp;Metrics file:</source>
+        <translation>Fichier de &amp;métriques :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Metrics files (*.prom);;All files (*)</source>
+        <translation>Fichiers de métriques (*.prom);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty: none. The exporters&apos; textfile collectors read the files ending in .prom in their folder. Save Settings keeps it.</source>
+        <translation>Vide : aucun. Les collecteurs textfile des exporteurs lisent les fichiers en .prom de leur dossier. « Enregistrer les paramètres » le conserve.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNotices</name>
+    <message>
+        <location filename="../src/ui/StatusNotices.cpp" line="+45"/>
+        <source>same song, not sent again</source>
+        <translation>même titre, pas renvoyé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>neutral</source>
+        <translation>neutre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>song file missing</source>
+        <translation>fichier du titre absent</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <source>ERROR: Invalid Host Name!</source>
+        <translation>ERREUR : nom d’hôte non valide !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <source>ERROR: Invalid Port Number!</source>
+        <translation>ERREUR : numéro de port non valide !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: Sending empty DJ Message</source>
+        <translation>ERREUR : le message DJ est vide</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Last Update %1</source>
+        <translation>Dernière mise à jour : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <source>Configuration data saved!</source>
+        <translation>Paramètres enregistrés !</translation>
+    </message>
+    <message>
+        <location filename="../src/events/DeliveryCore.cpp" line="-193"/>
+        <source>ERROR: Test Failed!</source>
+        <translation>ERREUR : échec du test !</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Waiting for current song change</source>
+        <translation>En attente du changement de titre</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>ERROR: CurrentSong.txt not exist!</source>
+        <translation>ERREUR : CurrentSong.txt n’existe pas !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: CurrentSong.txt not found!</source>
+        <translation>ERREUR : CurrentSong.txt introuvable !</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Stopped by User</source>
+        <translation>Arrêté par l’utilisateur</translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>%1 not found!</source>
+        <translation>%1 introuvable !</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 acess denied!</source>
+        <translation>%1 : accès refusé !</translation>
+    </message>
+    <message>
+        <location filename="../src/events/HttpGet.cpp" line="+16"/>
+        <source>ERROR: Connection failed!</source>
+        <translation>ERREUR : échec de la connexion !</translation>
+    </message>
+    <message>
+        <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
+        <source>File to watch doesn&apos;t exist</source>
+        <translation>Le fichier à surveiller n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>TFileNameEdit</name>
+    <message>
+        <location filename="../src/ui/FileNameEdit.cpp" line="+44"/>
+        <location line="+1"/>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+</context>
+<context>
+    <name>TFormQuorvel</name>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.ui" line="+12"/>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto start on load</source>
+        <translation>Démarrer à l’ouverture</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>DJ Send Message</source>
+        <translation>Envoyer un message DJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DJ message</source>
+        <translation>Message DJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;CurrentSong.txt&apos; File</source>
+        <translation>Fichier « CurrentSong.txt »</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Current Song Text</source>
+        <translation>Texte du titre en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current song text</source>
+        <translation>Texte du titre en cours</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
+        <source>Start Auto Update</source>
+        <translation>Lancer la mise à jour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test Adaptor</source>
+        <translation>Tester l’adaptateur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Save Settings</source>
+        <translation>&amp;Enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Destinations...</source>
+        <translation>&amp;Destinations...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Metrics file...</source>
+        <translation>Fichier de &amp;métriques...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide window</source>
+        <translation>Ma&amp;squer la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <source>Stop Auto Update</source>
+        <translation>Arrêter la mise à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Adaptor</source>
+        <translation>Arrêter l’adaptateur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <source>Start Adaptor</source>
+        <translation>Démarrer l’adaptateur</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+38"/>
+        <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
+%2</source>
+        <translation>Destinations de « %1 » non lues :<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="-11"/>
+        <source>Settings file &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>Fichier de paramètres « %1 » :<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,883 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../src/ui/UF_About.ui" line="+15"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Velumar is a trademark of Velumar Software.
+Quorvel is a trademark of Velumar Software.
+Other names are trademarks of their owners.</source>
+        <translation>Velumar è un marchio di Velumar Software.
+Quorvel è un marchio di Velumar Software.
+Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Version 1.0</source>
+        <translation>Versione 1.0</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>By Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</source>
+        <translation>Di Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Visit the Velumar web site: www.velumar.example</source>
+        <translation>Visita il sito web di Velumar: www.velumar.example</translation>
+    </message>
+</context>
+<context>
+    <name>Destination</name>
+    <message>
+        <location filename="../src/destinations/Destination.cpp" line="+9"/>
+        <source>Event receiver</source>
+        <translation>Ricevitore di eventi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTTP GET</source>
+        <translation>Richiesta HTTP GET</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Icecast</source>
+        <translation>Server Icecast</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 1</source>
+        <translation>Server Shoutcast 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 2</source>
+        <translation>Server Shoutcast 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text file</source>
+        <translation>File di testo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web hook</source>
+        <translation>Webhook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now-playing file</source>
+        <translation>File «In onda ora»</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationEditDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
+        <source>New destination</source>
+        <translation>Nuova destinazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination: %1</source>
+        <translation>Destinazione: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;On: songs go to this destination</source>
+        <translation>&amp;Attiva: i brani vanno a questa destinazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Address:</source>
+        <translation>&amp;Indirizzo:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Mount:</source>
+        <translation>Punto di &amp;mount:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Stream id:</source>
+        <translation>I&amp;D dello stream:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Utente:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;word:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows-1252 (ANSI)</source>
+        <translation>Windows-1252 (ANSI)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Characters:</source>
+        <translation>&amp;Codifica:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A&amp;rtist/song separator:</source>
+        <translation>Se&amp;paratore artista/brano:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the system&apos;s certificates alone</source>
+        <translation>solo i certificati del sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A PEM file with the authority that signed the server&apos;s certificate, trusted beside the system&apos;s</source>
+        <translation>Un file PEM con l&apos;autorità che ha firmato il certificato del server, considerata attendibile oltre a quelle del sistema</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate authorit&amp;y file:</source>
+        <translation>File dell’autorit&amp;à di certificazione:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Browse...</source>
+        <translation>Sfogl&amp;ia...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse for the file</source>
+        <translation>Cerca il file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;File:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Form (URL-encoded)</source>
+        <translation>Modulo (codificato URL)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Body format:</source>
+        <translation>&amp;Formato del corpo:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty sends the format&apos;s default. {title}, {artist}, {song} and {time} are replaced, each escaped for the format.</source>
+        <translation>Vuoto invia il predefinito del formato. {title}, {artist}, {song} e {time} vengono sostituiti, ciascuno con l’escape del formato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Body &amp;template:</source>
+        <translation>&amp;Modello del corpo:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One header a line, as Name: value. {password} is replaced by the password.</source>
+        <translation>Un’intestazione per riga, come Nome: valore. {password} viene sostituito dalla password.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Header lines:</source>
+        <translation>Intesta&amp;zioni:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> songs</source>
+        <translation> brani</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The songs before the one on the air that the file lists; 0: that one alone</source>
+        <translation>I brani prima di quello in onda che il file elenca; 0: solo quello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;History:</source>
+        <translation>&amp;Cronologia:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>One pattern a line, matched against the title without regard to case: * is any run of characters and ? one character; a pattern between slashes is a regular expression.</source>
+        <translation>Uno schema per riga, confrontato con il titolo senza distinguere maiuscole e minuscole: * è una sequenza qualsiasi di caratteri e ? un carattere; uno schema tra barre è un’espressione regolare.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sk&amp;ip rules:</source>
+        <translation>Regole per sa&amp;ltare:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send nothing, keep the last title</source>
+        <translation>Non inviare nulla, tenere l’ultimo titolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send the replacement</source>
+        <translation>Invia il sostituto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Matchin&amp;g titles:</source>
+        <translation>Titoli corrispond&amp;enti:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Radio Nord - the best of the north</source>
+        <translation>Radio Nord - il meglio del nord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&amp;eplacement:</source>
+        <translation>&amp;Sostituto:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>How long after it was read each title goes out</source>
+        <translation>Quanto tempo dopo la lettura parte ogni titolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Ritardo:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No two updates closer than this; the newest title goes out at its end</source>
+        <translation>Mai due aggiornamenti più vicini di così; il titolo più recente parte alla fine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Least interval:</source>
+        <translation>Intervall&amp;o minimo:</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>File for the title</source>
+        <translation>File per il titolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>File JSON (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Give the destination a name.</source>
+        <translation>Dai un nome alla destinazione.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the receiver&apos;s host, for example http://localhost.</source>
+        <translation>Inserisci l&apos;host del ricevitore, per esempio http://localhost.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Inserisci una porta da 1 a 65535.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an address that begins with http:// or https://, with a host.</source>
+        <translation>Inserisci un indirizzo che inizi con http:// o https://, con un host.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The address needs {title}, {artist} or {song} where the song goes.</source>
+        <translation>L&apos;indirizzo ha bisogno di {title}, {artist} o {song} dove va il brano.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
+        <translation>Inserisci l&apos;indirizzo del server, per esempio http://localhost:8000.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the mount point, beginning with /, for example /live.</source>
+        <translation>Inserisci il punto di mount, che inizia con /, per esempio /live.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the server&apos;s password.</source>
+        <translation>Inserisci la password del server.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the file the title is written to.</source>
+        <translation>Inserisci il file in cui viene scritto il titolo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the web hook&apos;s address, beginning with http:// or https://, with a host.</source>
+        <translation>Inserisci l&apos;indirizzo del webhook, che inizi con http:// o https://, con un host.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Body template: %1</source>
+        <translation>Modello del corpo: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header line %1: %2</source>
+        <translation>Intestazione %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the file the songs are written to.</source>
+        <translation>Inserisci il file in cui vengono scritti i brani.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip rules: %1</source>
+        <translation>Regole per saltare: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the text that goes out instead of a title that matches a skip rule.</source>
+        <translation>Inserisci il testo che parte al posto di un titolo che corrisponde a una regola per saltare.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
+        <location line="+7"/>
+        <source>Destinations</source>
+        <translation>Destinazioni</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>&amp;Destinations beside the receiver of the main window:</source>
+        <translation>&amp;Destinazioni oltre al ricevitore della finestra principale:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last result</source>
+        <translation>Ultimo risultato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Aggiungi...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Test</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sends the current song through the selected destination&apos;s rules now (Ctrl+T)</source>
+        <translation>Invia ora il brano attuale con le regole della destinazione scelta (Ctrl+T)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Nothing sent yet</source>
+        <translation>Ancora nulla inviato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivered</source>
+        <translation>Consegnato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skipped by a rule</source>
+        <translation>Saltato per una regola</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Off</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Remove the destination &quot;%1&quot;?</source>
+        <translation>Rimuovere la destinazione «%1»?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsSummary</name>
+    <message>
+        <location filename="../src/ui/DestinationsSummary.cpp" line="+31"/>
+        <source>%1 of %2 failing</source>
+        <translation>%1 di %2 con errori</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 destination on</source>
+        <translation>1 destinazione attiva</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations on</source>
+        <translation>%1 destinazioni attive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 destination OK</source>
+        <translation>1 destinazione OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations OK</source>
+        <translation>%1 destinazioni OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destinations: %1</source>
+        <translation>Destinazioni: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destinations: all delivering again</source>
+        <translation>Destinazioni: tutte consegnano di nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>MetricsFileDialog</name>
+    <message>
+        <location filename="../src/ui/MetricsFileDialog.cpp" line="+13"/>
+        <location line="+6"/>
+        <source>Metrics file</source>
+        <translation>File delle metriche</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>&amp;Metrics file:</source>
+        <translation>File delle &amp;metriche:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Metrics files (*.prom);;All files (*)</source>
+        <translation>File delle metriche (*.prom);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty: none. The exporters&apos; textfile collectors read the files ending in .prom in their folder. Save Settings keeps it.</source>
+        <translation>Vuoto: nessuno. I collettori textfile degli exporter leggono i file che terminano in .prom nella loro cartella. «Salva impostazioni» lo conserva.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNotices</name>
+    <message>
+        <location filename="../src/ui/StatusNotices.cpp" line="+45"/>
+        <source>same song, not sent again</source>
+        <translation>stesso brano, non inviato di nuovo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>neutral</source>
+        <translation>neutro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>song file missing</source>
+        <translation>file del brano mancante</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <source>ERROR: Invalid Host Name!</source>
+        <translation>ERRORE: nome host non valido!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <source>ERROR: Invalid Port Number!</source>
+        <translation>ERRORE: numero di porta non valido!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: Sending empty DJ Message</source>
+        <translation>ERRORE: il messaggio del DJ è vuoto</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Last Update %1</source>
+        <translation>Ultimo aggiornamento: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <source>Configuration data saved!</source>
+        <translation>Impostazioni salvate!</translation>
+    </message>
+    <message>
+        <location filename="../src/events/DeliveryCore.cpp" line="-193"/>
+        <source>ERROR: Test Failed!</source>
+        <translation>ERRORE: test non riuscito!</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Waiting for current song change</source>
+        <translation>In attesa del cambio di brano</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>ERROR: CurrentSong.txt not exist!</source>
+        <translation>ERRORE: CurrentSong.txt non esiste!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: CurrentSong.txt not found!</source>
+        <translation>ERRORE: CurrentSong.txt non trovato!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Stopped by User</source>
+        <translation>Fermato dall’utente</translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>%1 not found!</source>
+        <translation>%1 non trovato!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 acess denied!</source>
+        <translation>%1: accesso negato!</translation>
+    </message>
+    <message>
+        <location filename="../src/events/HttpGet.cpp" line="+16"/>
+        <source>ERROR: Connection failed!</source>
+        <translation>ERRORE: connessione non riuscita!</translation>
+    </message>
+    <message>
+        <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
+        <source>File to watch doesn&apos;t exist</source>
+        <translation>Il file da sorvegliare non esiste</translation>
+    </message>
+</context>
+<context>
+    <name>TFileNameEdit</name>
+    <message>
+        <location filename="../src/ui/FileNameEdit.cpp" line="+44"/>
+        <location line="+1"/>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+</context>
+<context>
+    <name>TFormQuorvel</name>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.ui" line="+12"/>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto start on load</source>
+        <translation>Avvia all’apertura</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>DJ Send Message</source>
+        <translation>Invia messaggio DJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DJ message</source>
+        <translation>Messaggio DJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;CurrentSong.txt&apos; File</source>
+        <translation>File «CurrentSong.txt»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Current Song Text</source>
+        <translation>Testo del brano attuale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current song text</source>
+        <translation>Testo del brano attuale</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
+        <source>Start Auto Update</source>
+        <translation>Avvia aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test Adaptor</source>
+        <translation>Prova adattatore</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Save Settings</source>
+        <translation>&amp;Salva impostazioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Destinations...</source>
+        <translation>&amp;Destinazioni...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Metrics file...</source>
+        <translation>File delle &amp;metriche...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide window</source>
+        <translation>&amp;Nascondi finestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <source>Stop Auto Update</source>
+        <translation>Ferma aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Adaptor</source>
+        <translation>Ferma adattatore</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <source>Start Adaptor</source>
+        <translation>Avvia adattatore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+38"/>
+        <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
+%2</source>
+        <translation>Destinazioni in «%1» non lette:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="-11"/>
+        <source>Settings file &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>File delle impostazioni «%1»:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+</TS>

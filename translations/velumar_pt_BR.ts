@@ -1,0 +1,883 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <location filename="../src/ui/UF_About.ui" line="+15"/>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Velumar is a trademark of Velumar Software.
+Quorvel is a trademark of Velumar Software.
+Other names are trademarks of their owners.</source>
+        <translation>Velumar é uma marca da Velumar Software.
+Quorvel é uma marca da Velumar Software.
+Os demais nomes são marcas de seus donos.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Version 1.0</source>
+        <translation>Versão 1.0</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>By Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</source>
+        <translation>Por Ilda Corvenar &lt;ilda.corvenar@velumar.example&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Visit the Velumar web site: www.velumar.example</source>
+        <translation>Visite o site da Velumar: www.velumar.example</translation>
+    </message>
+</context>
+<context>
+    <name>Destination</name>
+    <message>
+        <location filename="../src/destinations/Destination.cpp" line="+9"/>
+        <source>Event receiver</source>
+        <translation>Receptor de eventos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTTP GET</source>
+        <translation>Requisição HTTP GET</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Icecast</source>
+        <translation>Servidor Icecast</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 1</source>
+        <translation>Servidor Shoutcast 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shoutcast 2</source>
+        <translation>Servidor Shoutcast 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text file</source>
+        <translation>Arquivo de texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Web hook</source>
+        <translation>Webhook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now-playing file</source>
+        <translation>Arquivo &quot;Tocando agora&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationEditDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
+        <source>New destination</source>
+        <translation>Novo destino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Destination: %1</source>
+        <translation>Destino: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;On: songs go to this destination</source>
+        <translation>&amp;Ligado: as músicas vão para este destino</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Address:</source>
+        <translation>&amp;Endereço:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Mount:</source>
+        <translation>Ponto de &amp;montagem:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Stream id:</source>
+        <translation>&amp;ID do stream:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;User:</source>
+        <translation>&amp;Usuário:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pass&amp;word:</source>
+        <translation>Sen&amp;ha:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Windows-1252 (ANSI)</source>
+        <translation>Windows-1252 (ANSI)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Characters:</source>
+        <translation>&amp;Codificação:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A&amp;rtist/song separator:</source>
+        <translation>Separador artista/mú&amp;sica:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the system&apos;s certificates alone</source>
+        <translation>só os certificados do sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A PEM file with the authority that signed the server&apos;s certificate, trusted beside the system&apos;s</source>
+        <translation>Um arquivo PEM com a autoridade que assinou o certificado do servidor, confiável além das do sistema</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate authorit&amp;y file:</source>
+        <translation>Arquivo da autori&amp;dade certificadora:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Browse...</source>
+        <translation>Procur&amp;ar...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse for the file</source>
+        <translation>Procurar o arquivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;File:</source>
+        <translation>Ar&amp;quivo:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Form (URL-encoded)</source>
+        <translation>Formulário (codificado como URL)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Body format:</source>
+        <translation>&amp;Formato do corpo:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty sends the format&apos;s default. {title}, {artist}, {song} and {time} are replaced, each escaped for the format.</source>
+        <translation>Vazio envia o padrão do formato. {title}, {artist}, {song} e {time} são substituídos, cada um escapado para o formato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Body &amp;template:</source>
+        <translation>&amp;Modelo do corpo:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>One header a line, as Name: value. {password} is replaced by the password.</source>
+        <translation>Um cabeçalho por linha, como Nome: valor. {password} é substituído pela senha.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Header lines:</source>
+        <translation>&amp;Cabeçalhos:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> songs</source>
+        <translation> músicas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The songs before the one on the air that the file lists; 0: that one alone</source>
+        <translation>As músicas antes da que está no ar que o arquivo lista; 0: só a que está no ar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;History:</source>
+        <translation>&amp;Histórico:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>One pattern a line, matched against the title without regard to case: * is any run of characters and ? one character; a pattern between slashes is a regular expression.</source>
+        <translation>Um padrão por linha, comparado ao título sem distinguir maiúsculas: * é qualquer sequência de caracteres e ? um caractere; um padrão entre barras é uma expressão regular.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sk&amp;ip rules:</source>
+        <translation>Re&amp;gras para pular:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send nothing, keep the last title</source>
+        <translation>Não enviar nada, manter o último título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send the replacement</source>
+        <translation>Enviar o substituto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Matchin&amp;g titles:</source>
+        <translation>Títulos co&amp;rrespondentes:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Radio Nord - the best of the north</source>
+        <translation>Rádio Nord - o melhor do norte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&amp;eplacement:</source>
+        <translation>Su&amp;bstituto:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>How long after it was read each title goes out</source>
+        <translation>Quanto tempo depois de lido cada título sai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>Atras&amp;o:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No two updates closer than this; the newest title goes out at its end</source>
+        <translation>Nunca duas atualizações mais próximas que isto; o título mais novo sai no final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Least interval:</source>
+        <translation>Intervalo m&amp;ínimo:</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>File for the title</source>
+        <translation>Arquivo para o título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>JSON Files (*.json);;All Files (*)</source>
+        <translation>Arquivos JSON (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Give the destination a name.</source>
+        <translation>Dê um nome ao destino.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the receiver&apos;s host, for example http://localhost.</source>
+        <translation>Digite o servidor do receptor, por exemplo http://localhost.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a port from 1 to 65535.</source>
+        <translation>Digite uma porta de 1 a 65535.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Enter an address that begins with http:// or https://, with a host.</source>
+        <translation>Digite um endereço que comece com http:// ou https://, com um servidor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The address needs {title}, {artist} or {song} where the song goes.</source>
+        <translation>O endereço precisa de {title}, {artist} ou {song} onde vai a música.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address: %1</source>
+        <translation>Endereço: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
+        <translation>Digite o endereço do servidor, por exemplo http://localhost:8000.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the mount point, beginning with /, for example /live.</source>
+        <translation>Digite o ponto de montagem, começando com /, por exemplo /live.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter the server&apos;s password.</source>
+        <translation>Digite a senha do servidor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the file the title is written to.</source>
+        <translation>Digite o arquivo em que o título é gravado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the web hook&apos;s address, beginning with http:// or https://, with a host.</source>
+        <translation>Digite o endereço do webhook, começando com http:// ou https://, com um servidor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Body template: %1</source>
+        <translation>Modelo do corpo: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Header line %1: %2</source>
+        <translation>Cabeçalho %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter the file the songs are written to.</source>
+        <translation>Digite o arquivo em que as músicas são gravadas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip rules: %1</source>
+        <translation>Regras para pular: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter the text that goes out instead of a title that matches a skip rule.</source>
+        <translation>Digite o texto que sai no lugar de um título que corresponde a uma regra para pular.</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsDialog</name>
+    <message>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
+        <location line="+7"/>
+        <source>Destinations</source>
+        <translation>Destinos</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>&amp;Destinations beside the receiver of the main window:</source>
+        <translation>&amp;Destinos além do receptor da janela principal:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Target</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last result</source>
+        <translation>Último resultado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Adicionar...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Test</source>
+        <translation>&amp;Testar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sends the current song through the selected destination&apos;s rules now (Ctrl+T)</source>
+        <translation>Envia agora a música atual pelas regras do destino escolhido (Ctrl+T)</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Nothing sent yet</source>
+        <translation>Nada enviado ainda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delivered</source>
+        <translation>Entregue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Skipped by a rule</source>
+        <translation>Pulado por uma regra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Remove the destination &quot;%1&quot;?</source>
+        <translation>Remover o destino &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationsSummary</name>
+    <message>
+        <location filename="../src/ui/DestinationsSummary.cpp" line="+31"/>
+        <source>%1 of %2 failing</source>
+        <translation>%1 de %2 com falha</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 destination on</source>
+        <translation>1 destino ligado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations on</source>
+        <translation>%1 destinos ligados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 destination OK</source>
+        <translation>1 destino OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 destinations OK</source>
+        <translation>%1 destinos OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destinations: %1</source>
+        <translation>Destinos: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destinations: all delivering again</source>
+        <translation>Destinos: todos entregando de novo</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>MetricsFileDialog</name>
+    <message>
+        <location filename="../src/ui/MetricsFileDialog.cpp" line="+13"/>
+        <location line="+6"/>
+        <source>Metrics file</source>
+        <translation>Arquivo de métricas</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>&amp;Metrics file:</source>
+        <translation>Arquivo de &amp;métricas:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Metrics files (*.prom);;All files (*)</source>
+        <translation>Arquivos de métricas (*.prom);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Empty: none. The exporters&apos; textfile collectors read the files ending in .prom in their folder. Save Settings keeps it.</source>
+        <translation>Vazio: nenhum. Os coletores textfile dos exportadores leem os arquivos terminados em .prom na pasta deles. &quot;Salvar configurações&quot; o mantém.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNotices</name>
+    <message>
+        <location filename="../src/ui/StatusNotices.cpp" line="+45"/>
+        <source>same song, not sent again</source>
+        <translation>mesma música, não enviada de novo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>neutral</source>
+        <translation>neutro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>song file missing</source>
+        <translation>arquivo da música ausente</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <source>ERROR: Invalid Host Name!</source>
+        <translation>ERRO: Nome do servidor inválido!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <source>ERROR: Invalid Port Number!</source>
+        <translation>ERRO: Número de porta inválido!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: Sending empty DJ Message</source>
+        <translation>ERRO: A mensagem do DJ está vazia</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Last Update %1</source>
+        <translation>Última atualização: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <source>Configuration data saved!</source>
+        <translation>Configurações salvas!</translation>
+    </message>
+    <message>
+        <location filename="../src/events/DeliveryCore.cpp" line="-193"/>
+        <source>ERROR: Test Failed!</source>
+        <translation>ERRO: Falha no teste!</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Waiting for current song change</source>
+        <translation>Aguardando a troca de música</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>ERROR: CurrentSong.txt not exist!</source>
+        <translation>ERRO: CurrentSong.txt não existe!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR: CurrentSong.txt not found!</source>
+        <translation>ERRO: CurrentSong.txt não encontrado!</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Stopped by User</source>
+        <translation>Parado pelo usuário</translation>
+    </message>
+    <message>
+        <location line="+245"/>
+        <source>%1 not found!</source>
+        <translation>%1 não encontrado!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 acess denied!</source>
+        <translation>%1: acesso negado!</translation>
+    </message>
+    <message>
+        <location filename="../src/events/HttpGet.cpp" line="+16"/>
+        <source>ERROR: Connection failed!</source>
+        <translation>ERRO: Falha na conexão!</translation>
+    </message>
+    <message>
+        <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
+        <source>File to watch doesn&apos;t exist</source>
+        <translation>O arquivo a ser monitorado não existe</translation>
+    </message>
+</context>
+<context>
+    <name>TFileNameEdit</name>
+    <message>
+        <location filename="../src/ui/FileNameEdit.cpp" line="+44"/>
+        <location line="+1"/>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+</context>
+<context>
+    <name>TFormQuorvel</name>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.ui" line="+12"/>
+        <source>Host:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Host</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto start on load</source>
+        <translation>Iniciar ao abrir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>DJ Send Message</source>
+        <translation>Enviar mensagem do DJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DJ message</source>
+        <translation>Mensagem do DJ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&apos;CurrentSong.txt&apos; File</source>
+        <translation>Arquivo &quot;CurrentSong.txt&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path:</source>
+        <translation>Caminho:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Current Song Text</source>
+        <translation>Texto da música atual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current song text</source>
+        <translation>Texto da música atual</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
+        <source>Start Auto Update</source>
+        <translation>Iniciar atualização</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test Adaptor</source>
+        <translation>Testar adaptador</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Save Settings</source>
+        <translation>&amp;Salvar configurações</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Destinations...</source>
+        <translation>&amp;Destinos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Metrics file...</source>
+        <translation>Arquivo de &amp;métricas...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hide window</source>
+        <translation>&amp;Ocultar janela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <source>Text Files (*.txt);;All Files (*)</source>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <source>Stop Auto Update</source>
+        <translation>Parar atualização</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Adaptor</source>
+        <translation>Parar adaptador</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <source>Start Adaptor</source>
+        <translation>Iniciar adaptador</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+38"/>
+        <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
+%2</source>
+        <translation>Destinos em &quot;%1&quot; não lidos:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location line="+19"/>
+        <source>The system&apos;s language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="-11"/>
+        <source>Settings file &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>Arquivo de configurações &quot;%1&quot;:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+</TS>
