@@ -84,7 +84,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
 <context>
     <name>DestinationEditDialog</name>
     <message>
-        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+81"/>
         <source>New destination</source>
         <translation>Neues Ziel</translation>
     </message>
@@ -391,6 +391,16 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Header lines: %1 at most, not %2.</source>
+        <translation>Header-Zeilen: höchstens %1, nicht %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip rules: %1 at most, not %2.</source>
+        <translation>Regeln zum Überspringen: höchstens %1, nicht %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Skip rules: %1</source>
         <translation>Regeln zum Überspringen: %1</translation>
     </message>
@@ -403,7 +413,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
 <context>
     <name>DestinationsDialog</name>
     <message>
-        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+41"/>
         <location line="+7"/>
         <source>Destinations</source>
         <translation>Ziele</translation>
@@ -507,12 +517,12 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
 <context>
     <name>DestinationsSummary</name>
     <message>
-        <location filename="../src/ui/DestinationsSummary.cpp" line="+31"/>
+        <location filename="../src/destinations/DestinationsOverview.cpp" line="+27"/>
         <source>%1 of %2 failing</source>
         <translation>%1 von %2 mit Fehler</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 destination on</source>
         <translation>1 Ziel aktiv</translation>
     </message>
@@ -532,7 +542,12 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>%1 Ziele OK</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>%1 of %2 destinations failing: %3</source>
+        <translation>%1 von %2 Zielen mit Fehler: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DestinationsSummary.cpp" line="+44"/>
         <source>Destinations: %1</source>
         <translation>Ziele: %1</translation>
     </message>
@@ -758,7 +773,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+143"/>
         <source>Start Auto Update</source>
         <translation>Auto-Update starten</translation>
     </message>
@@ -813,7 +828,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>&amp;Info...</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
+        <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
         <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
@@ -836,7 +851,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>Adapter starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+38"/>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+51"/>
         <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
 %2</source>
         <translation>Ziele in „%1“ nicht gelesen:<byte value="xd"/>

@@ -84,7 +84,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
 <context>
     <name>DestinationEditDialog</name>
     <message>
-        <location filename="../src/ui/DestinationEditDialog.cpp" line="+80"/>
+        <location filename="../src/ui/DestinationEditDialog.cpp" line="+81"/>
         <source>New destination</source>
         <translation>Nuova destinazione</translation>
     </message>
@@ -391,6 +391,16 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Header lines: %1 at most, not %2.</source>
+        <translation>Intestazioni: al massimo %1, non %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip rules: %1 at most, not %2.</source>
+        <translation>Regole per saltare: al massimo %1, non %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Skip rules: %1</source>
         <translation>Regole per saltare: %1</translation>
     </message>
@@ -403,7 +413,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
 <context>
     <name>DestinationsDialog</name>
     <message>
-        <location filename="../src/ui/DestinationsDialog.cpp" line="+39"/>
+        <location filename="../src/ui/DestinationsDialog.cpp" line="+41"/>
         <location line="+7"/>
         <source>Destinations</source>
         <translation>Destinazioni</translation>
@@ -507,12 +517,12 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
 <context>
     <name>DestinationsSummary</name>
     <message>
-        <location filename="../src/ui/DestinationsSummary.cpp" line="+31"/>
+        <location filename="../src/destinations/DestinationsOverview.cpp" line="+27"/>
         <source>%1 of %2 failing</source>
         <translation>%1 di %2 con errori</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>1 destination on</source>
         <translation>1 destinazione attiva</translation>
     </message>
@@ -532,7 +542,12 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>%1 destinazioni OK</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>%1 of %2 destinations failing: %3</source>
+        <translation>%1 di %2 destinazioni con errori: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/DestinationsSummary.cpp" line="+44"/>
         <source>Destinations: %1</source>
         <translation>Destinazioni: %1</translation>
     </message>
@@ -758,7 +773,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+144"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+143"/>
         <source>Start Auto Update</source>
         <translation>Avvia aggiornamento</translation>
     </message>
@@ -813,7 +828,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_Quorvel.cpp" line="+78"/>
+        <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
         <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>File di testo (*.txt);;Tutti i file (*)</translation>
@@ -836,7 +851,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>Avvia adattatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+38"/>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+51"/>
         <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
 %2</source>
         <translation>Destinazioni in «%1» non lette:<byte value="xd"/>

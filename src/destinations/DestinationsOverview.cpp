@@ -38,7 +38,7 @@ QString DestinationsOverview::line() const {
     QStringList named;
     for (const Trouble& trouble : troubles)
         named.append(trouble.text.isEmpty() ? trouble.name
-                                            : tr("%1 (%2)").arg(trouble.name, trouble.text));
+                                            : QStringLiteral("%1 (%2)").arg(trouble.name, trouble.text));
     return tr("%1 of %2 destinations failing: %3")
         .arg(failing)
         .arg(switchedOn)
