@@ -72,7 +72,7 @@ void TFormQuorvel::Retranslate() {
     if (JvTrayIcon1 && !FStatusSkipped)
         JvTrayIcon1->setToolTip(StatusNotices::toolTip(FStatusText.translated(), StatusIcon));
     if (FDestinationsSummary->isVisible())
-        ShowDestinationsSummary(FDestinations.switchedOn(), FDestinations.failing());
+        ShowDestinationsSummary();
     FitTexts();
 }
 
