@@ -97,6 +97,7 @@ private slots:
     void fileIsWrittenWholeAndCoalesced();
     void unwritableFileIsToldOnceAndAgainWhenWritten();
     void hungFileSystemHoldsNoEventLoop();
+    void lastWriteIsNeverOvertaken();
 
     void driverCountsRealDeliveries();
 };
@@ -369,6 +370,54 @@ void MetricsTest::hungFileSystemHoldsNoEventLoop() {
     QCOMPARE(samples(TestFiles::readFile(path)).value("velumar_song_changes_total"),
              QByteArray("10"));
     QVERIFY(!written.wait(MetricsFile::LeastGapMs * 2));
+}
+
+// The last file says that the adaptor no longer runs, even where a write of the running figures
+// was still under way when the end came: it lands behind that write, never before it. The end
+// itself does not wait for the held write longer than it is told.
+void MetricsTest::lastWriteIsNeverOvertaken() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("velumar.prom"));
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    int entered = 0;
+    const auto unblock = qScopeGuard([&] {
+        {
+            const std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+    });
+    // The first write hangs until it is let go; the ones after it do not.
+    setTextFileWriteHook([&](const QString&) {
+        std::unique_lock lock(mutex);
+        if (++entered == 1)
+            released.wait(lock, [&] { return release; });
+    });
+    const auto enteredSoFar = [&] {
+        const std::lock_guard lock(mutex);
+        return entered;
+    };
+    Metrics metrics;
+    metrics.setRunning(true, 1'766'000'000'000);
+    MetricsFile file(metrics, path, [](const QString&) {});
+    QSignalSpy written(&file, &MetricsFile::written);
+    QTRY_COMPARE_WITH_TIMEOUT(enteredSoFar(), 1, 10000);
+
+    metrics.setRunning(false, 1'766'000'001'000);
+    file.writeLast(200);
+    {
+        const std::lock_guard lock(mutex);
+        release = true;
+    }
+    released.notify_all();
+    // The held write ends (and is told); the last figures follow it into the file.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !written.isEmpty() &&
+            samples(TestFiles::readFile(path)).value("velumar_adaptor_running") == "0",
+        10000);
+    QCOMPARE(written.constFirst().value(0).toBool(), true);
 }
 
 void MetricsTest::driverCountsRealDeliveries() {
