@@ -14,6 +14,16 @@ QString replacedFile(const QString& path) {
     return path;
 }
 
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         const std::function<void()>& beforeRename) {
+    writeAtomically(path, replacedFile(path), bytes, Replacement::KeepingAttributes, beforeRename);
+}
+
+void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes,
+                        const std::function<void()>& beforeRename) {
+    writeAtomically(path, target, bytes, Replacement::InOneStep, beforeRename);
+}
+
 void createFolderFor(const QString& path) {
     QStringList missing;
     for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);

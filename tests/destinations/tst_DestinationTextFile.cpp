@@ -3,6 +3,7 @@
 #include "destinations/TextFileWriter.h"
 #include "support/AnsiCodePage.h"
 #include "support/FakeReceiver.h"
+#include "support/OtherUser.h"
 #include "support/TestFiles.h"
 #include "support/Wine.h"
 
@@ -10,14 +11,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -78,6 +83,9 @@ private slots:
     void missingFolderIsAnError();
     void refusedForGood_data();
     void refusedForGood();
+    void anotherUsersLinkIsNotFollowed_data();
+    void anotherUsersLinkIsNotFollowed();
+    void readerAlwaysFindsAWholeFile();
     void hungWriteHoldsUpNothing();
     void endsWhileAWriteHangs();
 };
@@ -225,6 +233,121 @@ void TestDestinationTextFile::refusedForGood() {
         QCOMPARE(left.symLinkTarget(), QString("/dev/null"));
     QFile::setPermissions(folder.filePath("locked"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Another local user may put a link where the station writes, leading to the station's settings
+// file. Such a link is followed only where the kernel's rule for sticky folders would follow it:
+// when it belongs to the user, or to the folder's owner, or the folder is not both sticky and
+// writable by all; along every link of the way. The text file, the now-playing file and the
+// metrics file are all written here.
+void TestDestinationTextFile::anotherUsersLinkIsNotFollowed_data() {
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<bool>("linkAway");   // the link belongs to the other user
+    QTest::addColumn<bool>("folderAway"); // the folder too
+    QTest::addColumn<bool>("viaOwnLink"); // the path is the user's own link, leading to that one
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link in a sticky folder")
+        << true << true << false << false << false;
+    QTest::newRow("the user's own link there") << true << false << false << false << true;
+    QTest::newRow("the folder owner's link there") << true << true << true << false << true;
+    QTest::newRow("another user's link in a folder that is not sticky")
+        << false << true << false << false << true;
+    QTest::newRow("the user's own link, leading to another user's in a sticky folder")
+        << true << true << false << true << false;
+}
+
+void TestDestinationTextFile::anotherUsersLinkIsNotFollowed() {
+    QFETCH(bool, sticky);
+    QFETCH(bool, linkAway);
+    QFETCH(bool, folderAway);
+    QFETCH(bool, viaOwnLink);
+    QFETCH(bool, followed);
+    QTemporaryDir base;
+    const QString settings = base.filePath("Quorvel.xml");
+    const QByteArray kept = "<Configuration/>\n";
+    TestFiles::writeFile(settings, kept);
+    const QString shared = base.filePath("tmp");
+    const QString planted = shared + "/np.json";
+    const auto skipUnless = [](const QString& why) {
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    };
+    skipUnless(OtherUser::makeSharedFolder(shared, sticky));
+    QVERIFY(QFile::link(settings, planted));
+    if (linkAway)
+        skipUnless(OtherUser::giveAway(planted));
+    if (folderAway)
+        skipUnless(OtherUser::giveAway(shared));
+    QString path = planted;
+    if (viaOwnLink) {
+        path = base.filePath("np.json");
+        QVERIFY(QFile::link(planted, path));
+    }
+
+    const TextFileWrite written = writeTextFile(path, "Song");
+    if (followed) {
+        QCOMPARE(written.kind, TextFileWrite::Kind::Written);
+        QCOMPARE(TestFiles::readFile(settings), QByteArray("Song"));
+    } else {
+        QCOMPARE(written.kind, TextFileWrite::Kind::Refused);
+        QCOMPARE(written.error,
+                 QString("Cannot write \"%1\": the symbolic link \"%2\" belongs to another user "
+                         "(uid 65534) in a sticky folder that anyone may write to, and is not "
+                         "followed")
+                     .arg(path, planted));
+        QCOMPARE(TestFiles::readFile(settings), kept);
+    }
+    QCOMPARE(QFileInfo(planted).symLinkTarget(), settings);
+}
+
+// A program that polls the file (a web page's server, an exporter) always finds one, and always a
+// whole one, however fast titles come. Under Wine, where every Windows run so far took place, this
+// sees Wine's MoveFileExW; Wine's ReplaceFileW leaves the name empty for a moment.
+void TestDestinationTextFile::readerAlwaysFindsAWholeFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("nowplaying.json");
+    const auto json = [](int i) {
+        QJsonObject song{{"title", QStringLiteral("Song %1").arg(i)},
+                         {"history", QString(i % 7 * 100, QLatin1Char('x'))}};
+        return QJsonDocument(song).toJson();
+    };
+    QCOMPARE(writeTextFile(path, json(0)).kind, TextFileWrite::Kind::Written);
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> missing{0};
+    std::atomic<int> broken{0};
+    std::thread reader([&] {
+        while (!done) {
+            if (!QFileInfo::exists(path)) {
+                ++missing;
+                continue;
+            }
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                // Held by the replace for a moment (Windows), or gone since it was seen.
+                if (!QFileInfo::exists(path))
+                    ++missing;
+                continue;
+            }
+            ++reads;
+            if (!QJsonDocument::fromJson(file.readAll()).isObject())
+                ++broken;
+        }
+    });
+    int written = 0;
+    for (int i = 1; i <= 200; ++i) {
+        // A reader that holds the file keeps Windows from replacing it: such a write is busy.
+        const TextFileWrite result = writeTextFile(path, json(i));
+        QVERIFY2(result.kind != TextFileWrite::Kind::Refused, qPrintable(result.error));
+        written += result.kind == TextFileWrite::Kind::Written;
+    }
+    done = true;
+    reader.join();
+    qInfo("%d writes, %d reads, %d found no file, %d found a part", written, reads.load(),
+          missing.load(), broken.load());
+    QVERIFY(written > 0 && reads > 0);
+    QCOMPARE(missing.load(), 0);
+    QCOMPARE(broken.load(), 0);
 }
 
 // A write that hangs holds up neither the network destinations nor the others' results: it runs
