@@ -6,6 +6,7 @@
 #include "support/OtherUser.h"
 #include "support/TestFiles.h"
 #include "support/Wine.h"
+#include "support/WriteGate.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,9 +20,7 @@
 #include <QTest>
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -41,35 +40,6 @@ Destination textFile(const QString& path, DestinationCharset charset) {
     d.charset = charset;
     return d;
 }
-
-// A file system that hangs, as a network share does: writes wait in the writer's hook until the
-// gate opens.
-class Gate {
-public:
-    // Holds the gate: a hung write's thread may outlive the test that made it.
-    static std::function<void(const QString&)> hook(const std::shared_ptr<Gate>& gate) {
-        return [gate](const QString&) {
-            std::unique_lock lock(gate->m_mutex);
-            ++gate->m_entered;
-            gate->m_changed.wait(lock, [&] { return gate->m_open; });
-        };
-    }
-    int entered() {
-        const std::lock_guard lock(m_mutex);
-        return m_entered;
-    }
-    void open() {
-        const std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_entered = 0;
-    bool m_open = false;
-};
 
 } // namespace
 
@@ -353,8 +323,8 @@ void TestDestinationTextFile::readerAlwaysFindsAWholeFile() {
 // A write that hangs holds up neither the network destinations nor the others' results: it runs
 // out of its time and is tried again behind itself, on one thread for the file.
 void TestDestinationTextFile::hungWriteHoldsUpNothing() {
-    const auto gate = std::make_shared<Gate>();
-    setTextFileWriteHook(Gate::hook(gate));
+    const auto gate = std::make_shared<WriteGate>();
+    setTextFileWriteHook(WriteGate::hook(gate));
     FakeReceiver receiver(QHostAddress::LocalHost, 0,
                           {FakeReceiver::Step::send("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"),
                            FakeReceiver::Step::close()});
@@ -384,8 +354,8 @@ void TestDestinationTextFile::hungWriteHoldsUpNothing() {
 // The hub ends at once while a write hangs; the write's thread, let go later, finishes its file and
 // tells nobody.
 void TestDestinationTextFile::endsWhileAWriteHangs() {
-    const auto gate = std::make_shared<Gate>();
-    setTextFileWriteHook(Gate::hook(gate));
+    const auto gate = std::make_shared<WriteGate>();
+    setTextFileWriteHook(WriteGate::hook(gate));
     QTemporaryDir folder;
     const QString path = folder.filePath("title.txt");
     QElapsedTimer clock;
