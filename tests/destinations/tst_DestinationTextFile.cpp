@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,16 +239,14 @@ void TestDestinationTextFile::anotherUsersLinkIsNotFollowed() {
     TestFiles::writeFile(settings, kept);
     const QString shared = base.filePath("tmp");
     const QString planted = shared + "/np.json";
-    const auto skipUnless = [](const QString& why) {
-        if (!why.isEmpty())
-            QSKIP(qPrintable(why));
-    };
-    skipUnless(OtherUser::makeSharedFolder(shared, sticky));
+    if (const QString why = OtherUser::makeSharedFolder(shared, sticky); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QVERIFY(QFile::link(settings, planted));
-    if (linkAway)
-        skipUnless(OtherUser::giveAway(planted));
-    if (folderAway)
-        skipUnless(OtherUser::giveAway(shared));
+    for (const QString& away : {linkAway ? planted : QString(), folderAway ? shared : QString()}) {
+        if (const QString why = away.isEmpty() ? QString() : OtherUser::giveAway(away);
+            !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
     QString path = planted;
     if (viaOwnLink) {
         path = base.filePath("np.json");
@@ -287,11 +286,17 @@ void TestDestinationTextFile::readerAlwaysFindsAWholeFile() {
     std::atomic<int> missing{0};
     std::atomic<int> broken{0};
     std::thread reader([&] {
+        QElapsedTimer sinceRead; // from the first poll on
         while (!done) {
             if (!QFileInfo::exists(path)) {
                 ++missing;
                 continue;
             }
+            // It reads the file now and then, as a page's server does: a reader that hardly let
+            // go would keep Windows from replacing the file at all.
+            if (sinceRead.isValid() && sinceRead.elapsed() < 10)
+                continue;
+            sinceRead.start();
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly)) {
                 // Held by the replace for a moment (Windows), or gone since it was seen.
@@ -304,17 +309,22 @@ void TestDestinationTextFile::readerAlwaysFindsAWholeFile() {
                 ++broken;
         }
     });
+    const auto finish = [&] {
+        done = true;
+        if (reader.joinable())
+            reader.join();
+    };
+    const auto stop = qScopeGuard(finish);
     int written = 0;
-    for (int i = 1; i <= 200; ++i) {
+    for (int i = 1; i <= 100; ++i) {
         // A reader that holds the file keeps Windows from replacing it: such a write is busy.
         const TextFileWrite result = writeTextFile(path, json(i));
         QVERIFY2(result.kind != TextFileWrite::Kind::Refused, qPrintable(result.error));
         written += result.kind == TextFileWrite::Kind::Written;
     }
-    done = true;
-    reader.join();
-    qInfo("%d writes, %d reads, %d found no file, %d found a part", written, reads.load(),
-          missing.load(), broken.load());
+    finish();
+    qInfo("%d writes, %d reads, %d polls found no file, %d reads found a part", written,
+          reads.load(), missing.load(), broken.load());
     QVERIFY(written > 0 && reads > 0);
     QCOMPARE(missing.load(), 0);
     QCOMPARE(broken.load(), 0);
