@@ -19,9 +19,8 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     writeAtomically(path, replacedFile(path), bytes, Replacement::KeepingAttributes, beforeRename);
 }
 
-void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes,
-                        const std::function<void()>& beforeRename) {
-    writeAtomically(path, target, bytes, Replacement::InOneStep, beforeRename);
+void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes) {
+    writeAtomically(path, target, bytes, Replacement::InOneStep, {});
 }
 
 void createFolderFor(const QString& path) {

@@ -29,8 +29,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
 // destinations' files, the metrics file): `target` is the file to replace, the caller having
 // decided on the links at `path` (no link is followed here), and on Windows the new file takes
 // the old one's name in one step (Replacement::InOneStep). Errors name `path`.
-void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes,
-                        const std::function<void()>& beforeRename = {});
+void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes);
 
 // Creates the folder that is to hold the file at path when it is missing, with any missing
 // folder above it, each open to its owner only (as the per-user configuration folders are).
