@@ -107,12 +107,6 @@ DestinationRequest fromTemplate(const Destination& destination, const QString& t
                            QStringLiteral("The template"));
 }
 
-// Headers that are credentials by their name: never sent to another origin, whatever they hold.
-bool isCredentialHeader(const QByteArray& name) {
-    const QByteArray lower = name.toLower();
-    return lower == "authorization" || lower == "proxy-authorization" || lower == "cookie";
-}
-
 // A POST of the body template, filled in, with the destination's header lines. The password may
 // go into a header line or the address, never into the body (which a chat service may show).
 DestinationRequest webHook(const Destination& destination, const QString& title,
@@ -140,7 +134,7 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
         const ParsedTemplate value =
             parseTemplate(line.mid(colon + 1).trimmed(), TemplateUse::Header);
         DestinationRequest::Header header{line.left(colon).toLatin1(),
-                                          expandHeaderValue(value, values), false};
+                                          expandHeaderValue(value, values)};
         // A title with a line break in it must not add a header, or a request, of its own.
         for (const char c : header.value) {
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
@@ -149,11 +143,9 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
                                    .arg(i + 1)
                                    .arg(QString::fromLatin1(header.name)));
         }
-        const bool password = value.holds(Placeholder::Password);
-        header.secret = password || isCredentialHeader(header.name);
-        // The hook cannot work without its key: a redirect elsewhere is refused, not followed
-        // without it.
-        request.needsCredentials = request.needsCredentials || password;
+        // The hook cannot work without its key: a redirect elsewhere is refused, and the error
+        // says that the password stays.
+        request.needsCredentials = request.needsCredentials || value.holds(Placeholder::Password);
         if (header.name.compare("Content-Type", Qt::CaseInsensitive) == 0)
             request.contentType.clear();
         request.headers.append(header);

@@ -41,11 +41,11 @@ struct DestinationRequest {
     struct Header {
         QByteArray name;
         QByteArray value;
-        // It carries the password, or is a credential by its name (Authorization, Cookie…): it
-        // goes only to the origin the request was set up for, as HTTP Basic does.
-        bool secret = false;
     };
-    QList<Header> headers; // HttpGet, HttpPost: the destination's own lines
+    // HttpGet, HttpPost: the destination's own lines. Whatever their names, they go only to the
+    // origin the request was set up for: a key may hide under any name (X-Api-Key), so a request
+    // with lines of its own is not redirected to another origin at all.
+    QList<Header> headers;
 
     QString filePath; // File
     QByteArray bytes;

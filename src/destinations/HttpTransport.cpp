@@ -143,11 +143,12 @@ void HttpTransport::send(const QUrl& url) {
     const bool sameOrigin = originOf(url) == m_origin;
     if (m_post && !m_request.contentType.isEmpty())
         request.setRawHeader("Content-Type", m_request.contentType);
+    // The lines go to their own origin alone; a redirect elsewhere is not followed (redirect()).
     for (const DestinationRequest::Header& header : m_request.headers) {
         // A GET after a redirect carries no body, so nothing to name the type of.
         if (!m_post && header.name.compare("Content-Type", Qt::CaseInsensitive) == 0)
             continue;
-        if (!header.secret || sameOrigin)
+        if (sameOrigin)
             request.setRawHeader(header.name, header.value);
     }
     // Basic with a user name only ("Basic :key" is no credential any server asks for), and only
@@ -257,6 +258,15 @@ void HttpTransport::redirect(const QUrl& to, int status) {
             finish({Outcome::Kind::Fail,
                     QStringLiteral("Redirected to another server, not followed (the password "
                                    "goes only to %1): %2")
+                        .arg(m_origin.toString(), shown)});
+            return;
+        }
+        // Any line may be a key under a name of its own, and the body is meant for the server
+        // that takes those lines: the request is not sent elsewhere, with them or without.
+        if (!m_request.headers.isEmpty()) {
+            finish({Outcome::Kind::Fail,
+                    QStringLiteral("Redirected to another server, not followed (the hook's "
+                                   "header lines go only to %1): %2")
                         .arg(m_origin.toString(), shown)});
             return;
         }

@@ -19,10 +19,10 @@ class QNetworkReply;
 //   measures silence, so a server that sends a byte now and then would hold it for ever);
 // - the reply's body is read as it comes and dropped; past MaxReplyBytes the request ends;
 // - redirects are followed here, at most MaxRedirects of them: http up to https, never https
-//   down to http; HTTP Basic and the secret header lines go only to the origin (scheme, host,
-//   port) they were set up for, and a redirect to another origin is followed without them, or
-//   refused where the request cannot work without its credentials or would carry its password
-//   there in the address;
+//   down to http; HTTP Basic goes only to the origin (scheme, host, port) it was set up for, and
+//   a redirect to another origin is followed without it, or refused where the request cannot work
+//   without its credentials, would carry its password there in the address, or has header lines
+//   of its own (which go to their origin alone, whatever their names);
 // - a POST redirected by 307 or 308 is sent again with its body; by 301, 302 or 303 it becomes a
 //   GET without a body, as browsers and RFC 9110 have it (a 303 is the server's "taken, see
 //   there").

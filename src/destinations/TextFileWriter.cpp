@@ -15,8 +15,8 @@ std::mutex hookMutex;
 std::function<void(const QString&)> writeHook;
 
 // What no amount of waiting changes, seen before anything is written.
-std::optional<QString> refusedForGood(const QString& path) {
-    const QFileInfo target(replacedFile(path));
+std::optional<QString> refusedForGood(const QString& path, const QString& file) {
+    const QFileInfo target(file);
     const QString name = QDir::toNativeSeparators(path);
     if (!target.absoluteDir().exists())
         return QStringLiteral("Cannot write \"%1\": its folder does not exist").arg(name);
@@ -48,15 +48,18 @@ TextFileWrite writeTextFile(const QString& path, const QByteArray& bytes) {
     }
     if (hook)
         hook(path);
-    if (std::optional<QString> reason = refusedForGood(path))
+    const WriteTarget target = writeTarget(path);
+    if (target.refusal)
+        return {TextFileWrite::Kind::Refused, *target.refusal};
+    if (std::optional<QString> reason = refusedForGood(path, target.file))
         return {TextFileWrite::Kind::Refused, *reason};
     try {
-        writeFileAtomically(path, bytes);
+        replaceWatchedFile(path, target.file, bytes);
         return {};
     } catch (const std::exception& e) {
         // A folder that takes no file is a setup to mend, not a file another program holds for
         // a while; the folder is asked only now, so that a write that works costs nothing more.
-        const QString folder = QFileInfo(replacedFile(path)).absolutePath();
+        const QString folder = QFileInfo(target.file).absolutePath();
         if (const std::optional<QString> reason = folderRefusesNewFiles(folder))
             return {TextFileWrite::Kind::Refused,
                     QStringLiteral("Cannot write \"%1\": its folder cannot be written (%2)")

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "destinations/TextFileWriter.h"
 
+#include "settings/AtomicFile.h"
 #include "watch/ExtendedLengthPath.h"
 
 #include <QRandomGenerator>
 
 #include <windows.h>
+
+// Followed as the settings file's link is. Windows has no sticky folder and no rule for one: by
+// Microsoft's documentation a symbolic link is made only with the privilege to make them
+// (SeCreateSymbolicLinkPrivilege, which only administrators hold by default), or by any user
+// where Developer Mode is on; a junction, which any user may make, leads to a folder, never to a
+// file. A user who may make links can mostly write the file already; a machine in Developer
+// Mode trusts its users.
+WriteTarget writeTarget(const QString& path) {
+    return {replacedFile(path), std::nullopt};
+}
 
 std::optional<QString> folderRefusesNewFiles(const QString& folder) {
     const QString probe =

@@ -8,11 +8,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 MetricsFile::MetricsFile(const Metrics& metrics, const QString& path,
                          std::function<void(const QString&)> log, QObject* parent)
@@ -33,22 +28,8 @@ MetricsFile::~MetricsFile() = default;
 void MetricsFile::writeLast(int waitMs) {
     m_soon->stop();
     m_refresh->stop();
-    struct Done {
-        std::mutex mutex;
-        std::condition_variable ended;
-        bool done = false;
-    };
-    const auto done = std::make_shared<Done>();
-    std::thread([path = m_path, bytes = m_metrics.render(), done] {
-        writeTextFile(path, bytes);
-        {
-            const std::lock_guard lock(done->mutex);
-            done->done = true;
-        }
-        done->ended.notify_all();
-    }).detach();
-    std::unique_lock lock(done->mutex);
-    done->ended.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return done->done; });
+    // Behind a write still under way, never before it: the file ends with these figures.
+    m_writes->writeAndWait(m_path, m_metrics.render(), waitMs);
 }
 
 void MetricsFile::changed() {

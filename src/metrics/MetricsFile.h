@@ -15,8 +15,8 @@ struct TextFileWrite;
 // Keeps a file with the figures for an exporter's textfile collector: replaced whole (a reader
 // sees the old text or the new, never a part) when a figure changes, at most once a second, and
 // every RefreshMs besides, so that the file's age tells a monitoring server that the program
-// hangs. Writes run on threads of their own (TextFileWrites): a file system that hangs holds up
-// neither the event loop nor the deliveries. A file that cannot be written is told once, through
+// hangs. Writes run on a thread of the file's own (TextFileWrites): a file system that hangs holds
+// up neither the event loop nor the deliveries. A file that cannot be written is told once, through
 // `log`, and once more when it is written again; nothing else stops.
 class MetricsFile : public QObject {
     Q_OBJECT
@@ -31,9 +31,9 @@ public:
     MetricsFile& operator=(const MetricsFile&) = delete;
 
     QString path() const { return m_path; }
-    // The program ends: the figures go out now, and this waits up to waitMs for the file, so that
-    // the last one says what the program did last, not that it still runs. A file system that
-    // hangs keeps the thread, not the end.
+    // The program ends: the figures go out now, behind a write still under way (never overtaken
+    // by it), and this waits up to waitMs for the file, so that the last one says what the program
+    // did last, not that it still runs. A file system that hangs keeps the thread, not the end.
     void writeLast(int waitMs);
 
 signals:

@@ -14,6 +14,15 @@ QString replacedFile(const QString& path) {
     return path;
 }
 
+void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                         const std::function<void()>& beforeRename) {
+    writeAtomically(path, replacedFile(path), bytes, Replacement::KeepingAttributes, beforeRename);
+}
+
+void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes) {
+    writeAtomically(path, target, bytes, Replacement::InOneStep, {});
+}
+
 void createFolderFor(const QString& path) {
     QStringList missing;
     for (QString folder = QFileInfo(path).absolutePath(); !QFileInfo::exists(folder);

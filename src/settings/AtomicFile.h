@@ -21,8 +21,15 @@
 //
 // beforeRename runs after the flush and before the rename; tests use it to stop the write
 // at its most delicate point.
+// On Windows the settings file is replaced by ReplaceFileW (Replacement::KeepingAttributes).
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          const std::function<void()>& beforeRename = {});
+
+// As writeFileAtomically, for the files that other programs read while they change (the
+// destinations' files, the metrics file): `target` is the file to replace, the caller having
+// decided on the links at `path` (no link is followed here), and on Windows the new file takes
+// the old one's name in one step (Replacement::InOneStep). Errors name `path`.
+void replaceWatchedFile(const QString& path, const QString& target, const QByteArray& bytes);
 
 // Creates the folder that is to hold the file at path when it is missing, with any missing
 // folder above it, each open to its owner only (as the per-user configuration folders are).
@@ -35,6 +42,22 @@ void createFolderFor(const QString& path);
 QString replacedFile(const QString& path);
 
 // Platform parts (AtomicFile_posix.cpp, AtomicFile_windows.cpp).
+
+// How the new file takes the old one's place on Windows. POSIX has one way, rename(2), which
+// replaces the name in one step and keeps no attributes (the old file's mode and owner are given
+// to the new file before).
+enum class Replacement {
+    // ReplaceFileW: the old file's attributes, security and creation time carry over, as the
+    // settings file needs them to.
+    KeepingAttributes,
+    // MoveFileExW with MOVEFILE_REPLACE_EXISTING: the name passes to the new file in one step, so
+    // a reader that polls the file always finds one; the new file has the folder's defaults.
+    InOneStep,
+};
+
+// The new contents of path, put in place of `target` (links already resolved); errors name path.
+void writeAtomically(const QString& path, const QString& target, const QByteArray& bytes,
+                     Replacement how, const std::function<void()>& beforeRename);
 
 // Creates one folder, open to its owner only where the platform says so. nullopt when it was made
 // or already exists, else the system's reason.

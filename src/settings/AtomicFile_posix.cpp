@@ -60,9 +60,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes,
-                         const std::function<void()>& beforeRename) {
-    const QString target = replacedFile(path);
+void writeAtomically(const QString& path, const QString& target, const QByteArray& bytes,
+                     Replacement, const std::function<void()>& beforeRename) {
     const QByteArray nativeTarget = QFile::encodeName(target);
 
     struct stat old {};

@@ -97,9 +97,8 @@ bool writeAll(HANDLE handle, const QByteArray& bytes) {
 
 } // namespace
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes,
-                         const std::function<void()>& beforeRename) {
-    const QString target = replacedFile(path);
+void writeAtomically(const QString& path, const QString& target, const QByteArray& bytes,
+                     Replacement how, const std::function<void()>& beforeRename) {
     const std::wstring nativeTarget = nativePath(target);
 
     const bool exists = ::GetFileAttributesW(nativeTarget.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -133,15 +132,26 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes,
     if (beforeRename)
         beforeRename();
 
-    // ReplaceFile keeps the old file's attributes, security and creation time; a new file is
-    // moved into place. The contents are on the disk already (flushed above).
+    // The contents are on the disk already (flushed above). What Microsoft documents of the two
+    // calls that put them in place:
+    // - MoveFileExW with MOVEFILE_REPLACE_EXISTING replaces a file of the new name with the one
+    //   moved (within one volume a rename, no copy); MOVEFILE_WRITE_THROUGH returns only once the
+    //   move is on the disk. It fails while another program has the old file open (whatever it
+    //   shares), which whileBusy waits out. The new file keeps its own attributes and the
+    //   security it took from the folder.
+    // - ReplaceFileW gives the replacement the replaced file's attributes, security and creation
+    //   time, as the settings file wants them kept; Microsoft recommends it for saving a document
+    //   whole, but says nothing of what a reader finds meanwhile, and Wine's moves the old file
+    //   away before the new one takes its name: a reader polling the file finds none for a
+    //   moment. A file that others poll is therefore moved.
     const auto moveIntoPlace = [&](DWORD flags) {
         return whileBusy(nativeTarget, [&] {
             return AtomicFileCalls::move(temporary.name.c_str(), nativeTarget.c_str(), flags);
         });
     };
-    if (!exists) {
-        if (const DWORD error = moveIntoPlace(MOVEFILE_WRITE_THROUGH))
+    if (!exists || how == Replacement::InOneStep) {
+        const DWORD replace = how == Replacement::InOneStep ? MOVEFILE_REPLACE_EXISTING : 0;
+        if (const DWORD error = moveIntoPlace(replace | MOVEFILE_WRITE_THROUGH))
             fail(path, error);
         temporary.name.clear();
         return;

@@ -3,21 +3,26 @@
 #include "destinations/TextFileWriter.h"
 #include "support/AnsiCodePage.h"
 #include "support/FakeReceiver.h"
+#include "support/OtherUser.h"
 #include "support/TestFiles.h"
 #include "support/Wine.h"
+#include "support/WriteGate.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <condition_variable>
+#include <atomic>
 #include <memory>
-#include <mutex>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -37,35 +42,6 @@ Destination textFile(const QString& path, DestinationCharset charset) {
     return d;
 }
 
-// A file system that hangs, as a network share does: writes wait in the writer's hook until the
-// gate opens.
-class Gate {
-public:
-    // Holds the gate: a hung write's thread may outlive the test that made it.
-    static std::function<void(const QString&)> hook(const std::shared_ptr<Gate>& gate) {
-        return [gate](const QString&) {
-            std::unique_lock lock(gate->m_mutex);
-            ++gate->m_entered;
-            gate->m_changed.wait(lock, [&] { return gate->m_open; });
-        };
-    }
-    int entered() {
-        const std::lock_guard lock(m_mutex);
-        return m_entered;
-    }
-    void open() {
-        const std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_entered = 0;
-    bool m_open = false;
-};
-
 } // namespace
 
 class TestDestinationTextFile : public QObject {
@@ -78,6 +54,9 @@ private slots:
     void missingFolderIsAnError();
     void refusedForGood_data();
     void refusedForGood();
+    void anotherUsersLinkIsNotFollowed_data();
+    void anotherUsersLinkIsNotFollowed();
+    void readerAlwaysFindsAWholeFile();
     void hungWriteHoldsUpNothing();
     void endsWhileAWriteHangs();
 };
@@ -227,11 +206,135 @@ void TestDestinationTextFile::refusedForGood() {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Another local user may put a link where the station writes, leading to the station's settings
+// file. Such a link is followed only where the kernel's rule for sticky folders would follow it:
+// when it belongs to the user, or to the folder's owner, or the folder is not both sticky and
+// writable by all; along every link of the way. The text file, the now-playing file and the
+// metrics file are all written here.
+void TestDestinationTextFile::anotherUsersLinkIsNotFollowed_data() {
+    QTest::addColumn<bool>("sticky");
+    QTest::addColumn<bool>("linkAway");   // the link belongs to the other user
+    QTest::addColumn<bool>("folderAway"); // the folder too
+    QTest::addColumn<bool>("viaOwnLink"); // the path is the user's own link, leading to that one
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link in a sticky folder")
+        << true << true << false << false << false;
+    QTest::newRow("the user's own link there") << true << false << false << false << true;
+    QTest::newRow("the folder owner's link there") << true << true << true << false << true;
+    QTest::newRow("another user's link in a folder that is not sticky")
+        << false << true << false << false << true;
+    QTest::newRow("the user's own link, leading to another user's in a sticky folder")
+        << true << true << false << true << false;
+}
+
+void TestDestinationTextFile::anotherUsersLinkIsNotFollowed() {
+    QFETCH(bool, sticky);
+    QFETCH(bool, linkAway);
+    QFETCH(bool, folderAway);
+    QFETCH(bool, viaOwnLink);
+    QFETCH(bool, followed);
+    QTemporaryDir base;
+    const QString settings = base.filePath("Quorvel.xml");
+    const QByteArray kept = "<Configuration/>\n";
+    TestFiles::writeFile(settings, kept);
+    const QString shared = base.filePath("tmp");
+    const QString planted = shared + "/np.json";
+    if (const QString why = OtherUser::makeSharedFolder(shared, sticky); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(QFile::link(settings, planted));
+    for (const QString& away : {linkAway ? planted : QString(), folderAway ? shared : QString()}) {
+        if (const QString why = away.isEmpty() ? QString() : OtherUser::giveAway(away);
+            !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    QString path = planted;
+    if (viaOwnLink) {
+        path = base.filePath("np.json");
+        QVERIFY(QFile::link(planted, path));
+    }
+
+    const TextFileWrite written = writeTextFile(path, "Song");
+    if (followed) {
+        QCOMPARE(written.kind, TextFileWrite::Kind::Written);
+        QCOMPARE(TestFiles::readFile(settings), QByteArray("Song"));
+    } else {
+        QCOMPARE(written.kind, TextFileWrite::Kind::Refused);
+        QCOMPARE(written.error,
+                 QString("Cannot write \"%1\": the symbolic link \"%2\" belongs to another user "
+                         "(uid 65534) in a sticky folder that anyone may write to, and is not "
+                         "followed")
+                     .arg(path, planted));
+        QCOMPARE(TestFiles::readFile(settings), kept);
+    }
+    QCOMPARE(QFileInfo(planted).symLinkTarget(), settings);
+}
+
+// A program that polls the file (a web page's server, an exporter) always finds one, and always a
+// whole one, however fast titles come. Under Wine, where every Windows run so far took place, this
+// sees Wine's MoveFileExW; Wine's ReplaceFileW leaves the name empty for a moment.
+void TestDestinationTextFile::readerAlwaysFindsAWholeFile() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("nowplaying.json");
+    const auto json = [](int i) {
+        QJsonObject song{{"title", QStringLiteral("Song %1").arg(i)},
+                         {"history", QString(i % 7 * 100, QLatin1Char('x'))}};
+        return QJsonDocument(song).toJson();
+    };
+    QCOMPARE(writeTextFile(path, json(0)).kind, TextFileWrite::Kind::Written);
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> missing{0};
+    std::atomic<int> broken{0};
+    std::thread reader([&] {
+        QElapsedTimer sinceRead; // from the first poll on
+        while (!done) {
+            if (!QFileInfo::exists(path)) {
+                ++missing;
+                continue;
+            }
+            // It reads the file now and then, as a page's server does: a reader that hardly let
+            // go would keep Windows from replacing the file at all.
+            if (sinceRead.isValid() && sinceRead.elapsed() < 10)
+                continue;
+            sinceRead.start();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                // Held by the replace for a moment (Windows), or gone since it was seen.
+                if (!QFileInfo::exists(path))
+                    ++missing;
+                continue;
+            }
+            ++reads;
+            if (!QJsonDocument::fromJson(file.readAll()).isObject())
+                ++broken;
+        }
+    });
+    const auto finish = [&] {
+        done = true;
+        if (reader.joinable())
+            reader.join();
+    };
+    const auto stop = qScopeGuard(finish);
+    int written = 0;
+    for (int i = 1; i <= 100; ++i) {
+        // A reader that holds the file keeps Windows from replacing it: such a write is busy.
+        const TextFileWrite result = writeTextFile(path, json(i));
+        QVERIFY2(result.kind != TextFileWrite::Kind::Refused, qPrintable(result.error));
+        written += result.kind == TextFileWrite::Kind::Written;
+    }
+    finish();
+    qInfo("%d writes, %d reads, %d polls found no file, %d reads found a part", written,
+          reads.load(), missing.load(), broken.load());
+    QVERIFY(written > 0 && reads > 0);
+    QCOMPARE(missing.load(), 0);
+    QCOMPARE(broken.load(), 0);
+}
+
 // A write that hangs holds up neither the network destinations nor the others' results: it runs
 // out of its time and is tried again behind itself, on one thread for the file.
 void TestDestinationTextFile::hungWriteHoldsUpNothing() {
-    const auto gate = std::make_shared<Gate>();
-    setTextFileWriteHook(Gate::hook(gate));
+    const auto gate = std::make_shared<WriteGate>();
+    setTextFileWriteHook(WriteGate::hook(gate));
     FakeReceiver receiver(QHostAddress::LocalHost, 0,
                           {FakeReceiver::Step::send("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"),
                            FakeReceiver::Step::close()});
@@ -261,8 +364,8 @@ void TestDestinationTextFile::hungWriteHoldsUpNothing() {
 // The hub ends at once while a write hangs; the write's thread, let go later, finishes its file and
 // tells nobody.
 void TestDestinationTextFile::endsWhileAWriteHangs() {
-    const auto gate = std::make_shared<Gate>();
-    setTextFileWriteHook(Gate::hook(gate));
+    const auto gate = std::make_shared<WriteGate>();
+    setTextFileWriteHook(WriteGate::hook(gate));
     QTemporaryDir folder;
     const QString path = folder.filePath("title.txt");
     QElapsedTimer clock;

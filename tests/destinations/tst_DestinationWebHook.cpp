@@ -69,7 +69,7 @@ private slots:
     void retryKeepsTheTimeItFirstWentOut();
 };
 
-// The request as built, for headers "Name: value" in order, with "!" before a secret one.
+// The request as built, for headers "Name: value" in order.
 void TestDestinationWebHook::built_data() {
     QTest::addColumn<Destination>("dest");
     QTest::addColumn<QByteArray>("body");
@@ -96,7 +96,7 @@ void TestDestinationWebHook::built_data() {
         << QByteArray(
                "text=Tom%20%26%20Jerry%20-%20Cat%20%221%22&at=2026-12-18T14%3A03%3A27%2B01%3A00")
         << QByteArray()
-        << QStringList{"!Authorization: Bearer " + Key, "X-Title: " + Tom, "!Cookie: session=abc",
+        << QStringList{"Authorization: Bearer " + Key, "X-Title: " + Tom, "Cookie: session=abc",
                        "content-type: text/plain; charset=utf-8"}
         << true << "https://chat.example/hooks/***?t=Tom%20%26%20Jerry%20-%20Cat%20%221%22";
 }
@@ -115,7 +115,7 @@ void TestDestinationWebHook::built() {
     QCOMPARE(request.contentType, contentType);
     QStringList lines;
     for (const DestinationRequest::Header& header : request.headers)
-        lines << QString::fromUtf8((header.secret ? "!" : "") + header.name + ": " + header.value);
+        lines << QString::fromUtf8(header.name + ": " + header.value);
     QCOMPARE(lines, headers);
     QCOMPARE(request.needsCredentials, needsCredentials);
     QCOMPARE(request.target(), target);
@@ -209,50 +209,62 @@ void TestDestinationWebHook::wire() {
              request.constData());
 }
 
-// 307 and 308 send the POST again; 301, 302 and 303 ask for a GET. The key goes to the hook's
-// own origin only: a hook that needs it is not redirected elsewhere, one that does not goes
-// without its credential headers.
+// 307 and 308 send the POST again; 301, 302 and 303 ask for a GET. The hook's own header lines go
+// to its own origin alone, whatever their names: a hook that has any is not redirected to another
+// origin (another host, or another port of the same host), and nothing is sent there. One without
+// them follows the redirect there, without HTTP Basic.
 void TestDestinationWebHook::redirects_data() {
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("elsewhere");
-    QTest::addColumn<bool>("keyInAHeader");
+    QTest::addColumn<QString>("to"); // "same" origin, another "host", another "port"
+    QTest::addColumn<QStringList>("headerLines");
     QTest::addColumn<DestinationResult::State>("state");
     QTest::addColumn<QByteArray>("followedWith"); // the method of the request after; empty: none
     using State = DestinationResult::State;
+    const QStringList lines{"X-Key: {password}", "Cookie: c=1", "X-Station: Nord"};
     QTest::newRow("307 keeps the POST")
-        << 307 << false << true << State::Delivered << QByteArray("POST");
+        << 307 << "same" << lines << State::Delivered << QByteArray("POST");
     QTest::newRow("308 keeps the POST")
-        << 308 << false << true << State::Delivered << QByteArray("POST");
-    QTest::newRow("303 is a GET") << 303 << false << true << State::Delivered << QByteArray("GET");
-    QTest::newRow("301 is a GET") << 301 << false << true << State::Delivered << QByteArray("GET");
-    QTest::newRow("with the key, not to another host")
-        << 307 << true << true << State::Error << QByteArray();
-    QTest::newRow("without the key, to another host without credentials")
-        << 307 << true << false << State::Delivered << QByteArray("POST");
+        << 308 << "same" << lines << State::Delivered << QByteArray("POST");
+    QTest::newRow("303 is a GET") << 303 << "same" << lines << State::Delivered
+                                  << QByteArray("GET");
+    QTest::newRow("301 is a GET") << 301 << "same" << lines << State::Delivered
+                                  << QByteArray("GET");
+    QTest::newRow("the key in a header, to another host")
+        << 307 << "host" << lines << State::Error << QByteArray();
+    QTest::newRow("Authorization, 307 to another host")
+        << 307 << "host" << QStringList{"Authorization: Bearer abc123"} << State::Error
+        << QByteArray();
+    QTest::newRow("an API key by a name of its own, to another host")
+        << 302 << "host" << QStringList{"X-Api-Key: abc"} << State::Error << QByteArray();
+    QTest::newRow("a plain line, to another port of the same host")
+        << 308 << "port" << QStringList{"X-Station: Nord"} << State::Error << QByteArray();
+    QTest::newRow("no header lines, to another host")
+        << 307 << "host" << QStringList() << State::Delivered << QByteArray("POST");
 }
 
 void TestDestinationWebHook::redirects() {
     QFETCH(int, status);
-    QFETCH(bool, elsewhere);
-    QFETCH(bool, keyInAHeader);
+    QFETCH(QString, to);
+    QFETCH(QStringList, headerLines);
     QFETCH(DestinationResult::State, state);
     QFETCH(QByteArray, followedWith);
-    // Moved on its own server, or to another host.
+    // Moved on its own server, or to another origin.
     FakeReceiver origin(QHostAddress::LocalHost, 0,
                         {FakeReceiver::Step::send(Ok), FakeReceiver::Step::close()});
     std::unique_ptr<FakeReceiver> other;
-    if (elsewhere) {
+    if (to != "same") {
         other = std::make_unique<FakeReceiver>(
-            Elsewhere, 0, QList{FakeReceiver::Step::send(Ok), FakeReceiver::Step::close()});
+            to == "host" ? Elsewhere : QHostAddress(QHostAddress::LocalHost), 0,
+            QList{FakeReceiver::Step::send(Ok), FakeReceiver::Step::close()});
         if (!other->isListening())
             QSKIP("127.0.0.2 is not a loopback address here");
     }
-    FakeReceiver& recorder = elsewhere ? *other : origin;
+    FakeReceiver& recorder = other ? *other : origin;
     origin.queue(redirectTo(status, "http://" + recorder.hostText().mid(7).toUtf8() + ":" +
                                         QByteArray::number(recorder.port()) + "/moved"));
     Destination d = hook("http://127.0.0.1:" + origin.portText() + "/hook");
     d.user = "dj"; // HTTP Basic, which stays with its origin too
-    d.headerLines = {keyInAHeader ? "X-Key: {password}" : "X-Plain: 1", "Cookie: c=1"};
+    d.headerLines = headerLines;
     DestinationHub hub;
     QSignalSpy results(&hub, &DestinationHub::resultChanged);
     QSignalSpy lines(&hub, &DestinationHub::logLine);
@@ -261,19 +273,23 @@ void TestDestinationWebHook::redirects() {
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("h").state, state, 15000);
     const QByteArray first = origin.requests().value(0);
     QVERIFY(first.startsWith("POST /hook "));
-    QVERIFY(hasHeader(first, "Authorization") && hasHeader(first, "Cookie"));
+    QVERIFY(hasHeader(first, "Authorization"));
     if (followedWith.isEmpty()) {
-        QVERIFY2(hub.result("h").text.contains("not followed"), qPrintable(hub.result("h").text));
-        QCOMPARE(recorder.requests().size(), elsewhere ? 0 : 1);
+        const QString text = hub.result("h").text;
+        QVERIFY2(text.startsWith("Redirected to another server, not followed (the ") &&
+                     text.contains(" only to http://127.0.0.1:" + origin.portText() + "): "),
+                 qPrintable(text));
+        QCOMPARE(recorder.requests().size(), other ? 0 : 1);
     } else {
-        const int followed = elsewhere ? 0 : 1;
+        const int followed = other ? 0 : 1;
         QTRY_COMPARE(recorder.requests().size(), followed + 1);
         const QByteArray next = recorder.requests().at(followed);
         QVERIFY2(next.startsWith(followedWith + " /moved HTTP/1.1\r\n"), next.constData());
         QCOMPARE(bodyOf(next), followedWith == "POST" ? bodyOf(first) : QByteArray());
         QCOMPARE(hasHeader(next, "Content-Type"), followedWith == "POST");
-        QCOMPARE(hasHeader(next, "Authorization"), !elsewhere);
-        QCOMPARE(hasHeader(next, "Cookie"), !elsewhere);
+        QCOMPARE(hasHeader(next, "Authorization"), !other);
+        for (const QString& line : std::as_const(headerLines))
+            QVERIFY2(hasHeader(next, line.section(':', 0, 0).toLatin1()), next.constData());
     }
     QStringList texts;
     for (const QList<QVariant>& result : std::as_const(results))

@@ -8,6 +8,7 @@
 #include "metrics/MetricsFile.h"
 #include "support/FakeReceiver.h"
 #include "support/TestFiles.h"
+#include "support/WriteGate.h"
 #include "watch/UP_NotifyFile.h"
 
 #include <QDir>
@@ -16,10 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 namespace {
 
@@ -97,6 +94,7 @@ private slots:
     void fileIsWrittenWholeAndCoalesced();
     void unwritableFileIsToldOnceAndAgainWhenWritten();
     void hungFileSystemHoldsNoEventLoop();
+    void lastWriteIsNeverOvertaken();
 
     void driverCountsRealDeliveries();
 };
@@ -333,27 +331,14 @@ void MetricsTest::unwritableFileIsToldOnceAndAgainWhenWritten() {
 void MetricsTest::hungFileSystemHoldsNoEventLoop() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("velumar.prom"));
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    std::atomic<int> entered{0};
+    const auto gate = std::make_shared<WriteGate>();
     // A failed check must not leave a writing thread waiting for ever.
-    const auto unblock = qScopeGuard([&] {
-        {
-            const std::lock_guard lock(mutex);
-            release = true;
-        }
-        released.notify_all();
-    });
-    setTextFileWriteHook([&](const QString&) {
-        ++entered;
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return release; });
-    });
+    const auto unblock = qScopeGuard([&] { gate->open(); });
+    setTextFileWriteHook(WriteGate::hook(gate));
     Metrics metrics;
     auto file = std::make_unique<MetricsFile>(metrics, path, [](const QString&) {});
     QSignalSpy written(file.get(), &MetricsFile::written);
-    QTRY_COMPARE_WITH_TIMEOUT(entered.load(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(gate->entered(), 1, 10000);
     // The loop goes on while the write hangs, and the writes asked for meanwhile (about three)
     // wait behind it, each newer one in the place of the one before.
     for (int i = 0; i < 10; ++i) {
@@ -362,18 +347,41 @@ void MetricsTest::hungFileSystemHoldsNoEventLoop() {
     }
     QTest::qWait(MetricsFile::LeastGapMs * 3 / 2);
     QVERIFY(!QFileInfo::exists(path));
-    QCOMPARE(entered.load(), 1);
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
+    QCOMPARE(gate->entered(), 1);
+    gate->open();
     // The newest figures follow the hung write: one more, not one per change.
     QTRY_COMPARE_WITH_TIMEOUT(written.count(), 2, 10000);
-    QCOMPARE(entered.load(), 2);
+    QCOMPARE(gate->entered(), 2);
     QCOMPARE(samples(TestFiles::readFile(path)).value("velumar_song_changes_total"),
              QByteArray("10"));
     QVERIFY(!written.wait(MetricsFile::LeastGapMs * 2));
+}
+
+// The last file says that the adaptor no longer runs, even where a write of the running figures
+// was still under way when the end came: it lands behind that write, never before it. The end
+// itself does not wait for the held write longer than it is told.
+void MetricsTest::lastWriteIsNeverOvertaken() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("velumar.prom"));
+    // The first write hangs until it is let go; the ones after it do not.
+    const auto gate = std::make_shared<WriteGate>();
+    const auto unblock = qScopeGuard([&] { gate->open(); });
+    setTextFileWriteHook(WriteGate::hook(gate, 1));
+    Metrics metrics;
+    metrics.setRunning(true, 1'766'000'000'000);
+    MetricsFile file(metrics, path, [](const QString&) {});
+    QSignalSpy written(&file, &MetricsFile::written);
+    QTRY_COMPARE_WITH_TIMEOUT(gate->entered(), 1, 10000);
+
+    metrics.setRunning(false, 1'766'000'001'000);
+    file.writeLast(200);
+    gate->open();
+    // The held write ends (and is told); the last figures follow it into the file.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !written.isEmpty() &&
+            samples(TestFiles::readFile(path)).value("velumar_adaptor_running") == "0",
+        10000);
+    QCOMPARE(written.constFirst().value(0).toBool(), true);
 }
 
 void MetricsTest::driverCountsRealDeliveries() {

@@ -211,6 +211,9 @@ void MetricsExportersTest::nodeExporterServesTheSeries() {
     QVERIFY(body.contains("velumar_build_info{version=\""));
     // The collector read the file without complaint.
     QVERIFY2(body.contains("node_textfile_scrape_error 0"), body.constData());
+    // The file's age under the name the age alert matches: its whole path (node_exporter 1.5).
+    QVERIFY2(body.contains("node_textfile_mtime_seconds{file=\"" + m_prom.toUtf8() + "\"}"),
+             body.constData());
 }
 
 void MetricsExportersTest::alertRulesAreValid() {
@@ -220,7 +223,7 @@ void MetricsExportersTest::alertRulesAreValid() {
     const Run checked =
         run(promtool, {QStringLiteral("check"), QStringLiteral("rules"), rulesFile()});
     QVERIFY2(checked.exitCode == 0, checked.output.constData());
-    QVERIFY2(checked.output.contains("SUCCESS: 2 rules found"), checked.output.constData());
+    QVERIFY2(checked.output.contains("SUCCESS: 3 rules found"), checked.output.constData());
 }
 
 void MetricsExportersTest::alertRulesFireAfterTheirTimeAndNotBefore() {
@@ -232,6 +235,10 @@ void MetricsExportersTest::alertRulesFireAfterTheirTimeAndNotBefore() {
     //  studio2: began to run at minute 10, never accepted: from minute 25 on.
     //  studio3: not running: never. Destination "Web" fails from minute 2: alert at 7, not at 6;
     //  "Old" fails but is switched off: never.
+    //  The metrics file, rewritten each minute until minute 10 (its age as node_exporter 1.5 and
+    //  windows_exporter serve it): studio1 hangs there and studio5 (Windows) too, the file's age
+    //  alert from minute 14 on (not at 13); studio4 stops cleanly there, its last file saying so:
+    //  never. Another file of studio1's folder that grows old fires nothing.
     const QByteArray test = QByteArrayLiteral(R"(rule_files:
   - )") + rulesFile().toUtf8() +
                             QByteArrayLiteral(R"(
@@ -265,6 +272,18 @@ tests:
         values: '0x22'
       - series: 'velumar_destination_enabled{instance="studio1",job="node",id="d2",name="Old"}'
         values: '0x22'
+      - series: 'node_textfile_mtime_seconds{instance="studio1",job="node",file="/var/lib/prometheus/node-exporter/velumar.prom"}'
+        values: '0+60x10 600x30'
+      - series: 'node_textfile_mtime_seconds{instance="studio1",job="node",file="/var/lib/prometheus/node-exporter/notvelumar.prom"}'
+        values: '0x40'
+      - series: 'velumar_adaptor_running{instance="studio4",job="node"}'
+        values: '1x9 0x31'
+      - series: 'node_textfile_mtime_seconds{instance="studio4",job="node",file="/var/lib/prometheus/node-exporter/velumar.prom"}'
+        values: '0+60x10 600x30'
+      - series: 'velumar_adaptor_running{instance="studio5",job="windows"}'
+        values: '1x40'
+      - series: 'windows_textfile_mtime_seconds{instance="studio5",job="windows",file="C:\\Program Files\\windows_exporter\\textfile_inputs\\velumar.prom"}'
+        values: '0+60x10 600x30'
     alert_rule_test:
       - eval_time: 19m
         alertname: VelumarNothingAccepted
@@ -299,6 +318,21 @@ tests:
           - exp_labels: {severity: warning, instance: studio1, job: node, id: d1, name: Web}
             exp_annotations:
               summary: "Velumar on studio1: destination Web has failed for 5 minutes"
+      - eval_time: 13m
+        alertname: VelumarMetricsFileOld
+        exp_alerts: []
+      - eval_time: 14m
+        alertname: VelumarMetricsFileOld
+        exp_alerts: &old
+          - exp_labels: {severity: warning, instance: studio1, job: node, file: /var/lib/prometheus/node-exporter/velumar.prom}
+            exp_annotations:
+              summary: "Velumar on studio1: its metrics file has not been written for 3 minutes while the adaptor runs"
+          - exp_labels: {severity: warning, instance: studio5, job: windows, file: 'C:\Program Files\windows_exporter\textfile_inputs\velumar.prom'}
+            exp_annotations:
+              summary: "Velumar on studio5: its metrics file has not been written for 3 minutes while the adaptor runs"
+      - eval_time: 30m
+        alertname: VelumarMetricsFileOld
+        exp_alerts: *old
 )");
     QTemporaryDir dir;
     const QString testFile = dir.filePath(QStringLiteral("velumar.rules.test.yml"));
