@@ -9,10 +9,13 @@
 #include "events/SongText.h"
 #include "metrics/MetricsFile.h"
 #include "settings/UC_XMLConfig.h"
+#include "watch/ChangeNotices.h"
+#include "watch/QuietFile.h"
 #include "watch/UP_NotifyFile.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,6 +28,9 @@ constexpr int BusyCheckInterval = 250;
 // The end waits this long at most for the metrics file that says the adaptor no longer runs: well
 // within the bound of the process's end.
 constexpr int MetricsLastWriteMs = 1000;
+// A file its writer holds open is looked at again after this, then twice as long each time up to
+// the poll's interval: the writer's close brings no notice (Qt's watcher does not report closes).
+constexpr int HeldLookFirstMs = 100;
 
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
@@ -33,8 +39,19 @@ qint64 nowMs() {
 
 DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObject* parent)
     : QObject(parent), m_shell(shell), m_eventLog(logPath), m_notifier(new TFileNotification(this)),
-      m_wakeTimer(new QTimer(this)), m_busyCheck(new QTimer(this)) {
+      m_wakeTimer(new QTimer(this)), m_busyCheck(new QTimer(this)),
+      m_notices(new ChangeNotices(this)), m_noticeLook(new QTimer(this)),
+      m_heldLook(new QTimer(this)) {
     m_notifier->setObjectName(QStringLiteral("FNotifier"));
+    // A notice only brings the watcher's next look forward: the look decides, as a poll does.
+    connect(m_notices, &ChangeNotices::noticed, this, &DeliveryDriver::noticed);
+    connect(m_notices, &ChangeNotices::logLine, this, &DeliveryDriver::log);
+    // Each poll also makes the watch again if it was lost.
+    connect(m_notifier->FTimer, &QTimer::timeout, m_notices, &ChangeNotices::rearm);
+    m_noticeLook->setSingleShot(true);
+    connect(m_noticeLook, &QTimer::timeout, this, [this] { m_shell.guard([this] { lookNow(); }); });
+    m_heldLook->setSingleShot(true);
+    connect(m_heldLook, &QTimer::timeout, this, [this] { m_shell.guard([this] { lookNow(); }); });
     m_destinations.setLog(&m_eventLog);
     connect(&m_destinations, &DestinationHub::logLine, this,
             [this](const QString& line) { m_shell.logged(line); });
@@ -109,7 +126,12 @@ void DeliveryDriver::fileChanged() {
         return;
     // No poll while the change is read and sent; the timer starts a new period afterwards.
     m_notifier->FTimer->stop();
+    // A change the poll found before any notice told of it: the watch may be on a folder that was
+    // replaced. Made afresh, it follows the folder that is there now.
+    if (!m_lookingNow && !m_noticedSinceRead)
+        m_notices->renew();
     m_core.fileChanged();
+    const QScopedValueRollback<bool> readingChange(m_readingChange, true);
     drive();
 }
 
@@ -128,6 +150,9 @@ void DeliveryDriver::closed() {
     drive(); // its last log lines
     m_wakeTimer->stop();
     m_busyCheck->stop();
+    m_notices->stop();
+    m_noticeLook->stop();
+    m_heldLook->stop();
     delete m_notifier;
     m_notifier = nullptr;
     m_metrics.setRunning(false, nowMs());
@@ -145,6 +170,26 @@ void DeliveryDriver::wakeTimerTick() {
     if (busy)
         m_busyCheck->start(BusyCheckInterval);
     drive();
+}
+
+void DeliveryDriver::noticed() {
+    m_noticedSinceRead = true;
+    if (!m_notifier || !m_core.running() || m_noticeLook->isActive())
+        return;
+    // The same song read twice in a row from changes: the playout program may rewrite it many
+    // times a second. Its notices then bring a look no sooner than one interval after the last
+    // read, so such a file is read no more often than the poll would read it.
+    qint64 wait = 0;
+    if (m_sameTitleAgain && m_lastRead.isValid())
+        wait = qMax<qint64>(0, PollInterval - m_lastRead.elapsed());
+    m_noticeLook->start(int(wait));
+}
+
+void DeliveryDriver::lookNow() {
+    if (m_notifier && m_core.running()) {
+        const QScopedValueRollback<bool> lookingNow(m_lookingNow, true);
+        m_notifier->TimerTick();
+    }
 }
 
 // ---- the log ----
@@ -249,7 +294,7 @@ void DeliveryDriver::carry(const DeliveryCore::Output& output) {
         return; // closed: nothing more is read, sent or shown
     switch (output.kind) {
     case Kind::ReadSong: {
-        const SongRead read = readSong(output.fields.path);
+        const SongRead read = readWhenQuiet(output.fields.path);
         m_shell.songRead(read.outcome, read.memo);
         m_core.readDone(read.outcome);
         break;
@@ -277,9 +322,17 @@ void DeliveryDriver::carry(const DeliveryCore::Output& output) {
         break;
     case Kind::StopWatching:
         m_notifier->FTimer->stop();
+        m_notices->stop();
+        m_noticeLook->stop();
+        m_heldLook->stop();
         break;
     case Kind::RecheckNextTick:
         m_notifier->ReportNextTickAsChange();
+        if (m_notices->watching()) {
+            m_heldLookMs =
+                m_heldLookMs == 0 ? HeldLookFirstMs : qMin(m_heldLookMs * 2, PollInterval);
+            m_heldLook->start(m_heldLookMs);
+        }
         break;
     case Kind::ToDestinations:
         m_destinations.song(output.text, output.ownText);
@@ -321,13 +374,41 @@ void DeliveryDriver::startWatching(const QString& path) {
     QString error;
     m_notifier->FTimer->stop();
     m_notifier->FTimer->setInterval(PollInterval);
+    m_heldLook->stop();
+    m_heldLookMs = 0;
     try {
         m_notifier->WatchFile(path);
         m_notifier->FTimer->start();
+        m_notices->watch(path);
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
+        m_notices->stop();
     }
     m_core.watchStarted(error);
+}
+
+DeliveryDriver::SongRead DeliveryDriver::readWhenQuiet(const QString& path) {
+    // A writer may be between two pieces of the title: read once the entry has been quiet.
+    const TFileInfo quiet = QuietFile::waitUntilQuiet(path);
+    m_noticedSinceRead = false;
+    SongRead read = readSong(path);
+    // What was read is no change for the watcher; a write since the quiet look still is.
+    m_notifier->AdvanceBaseline(path, quiet);
+    if (read.outcome.kind != DeliveryCore::ReadOutcome::Kind::AccessDenied) {
+        m_heldLook->stop();
+        m_heldLookMs = 0;
+    }
+    if (!m_readingChange)
+        return read; // a command's read says nothing of how the playout program writes
+    if (read.outcome.kind == DeliveryCore::ReadOutcome::Kind::Read) {
+        m_sameTitleAgain = m_lastTitle == read.outcome.title;
+        m_lastTitle = read.outcome.title;
+    } else {
+        m_sameTitleAgain = false;
+        m_lastTitle.reset();
+    }
+    m_lastRead.start();
+    return read;
 }
 
 DeliveryDriver::SongRead DeliveryDriver::readSong(const QString& path) {

@@ -10,12 +10,14 @@
 #include "events/HttpGet.h"
 #include "metrics/Metrics.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+class ChangeNotices;
 class MetricsFile;
 class QTimer;
 class TFileNotification;
@@ -56,6 +58,8 @@ public:
     const DeliveryCore& core() const { return m_core; }
     // The watcher; null once closed.
     TFileNotification* notifier() const { return m_notifier; }
+    // The file system's notices, which bring the watcher's next look forward.
+    ChangeNotices* notices() const { return m_notices; }
     EventLog& eventLog() { return m_eventLog; }
     DestinationHub& destinations() { return m_destinations; }
     // The destinations' passwords in the keychain: read at each load, stored after a save.
@@ -101,6 +105,9 @@ private:
     void carry(const DeliveryCore::Output& output);
     void startWatching(const QString& path);
     void wakeTimerTick();
+    void noticed();
+    void lookNow();
+    SongRead readWhenQuiet(const QString& path);
     void countState();
     void findRuleFaults(const QList<Destination>& destinations);
 
@@ -112,6 +119,18 @@ private:
     QTimer* m_wakeTimer = nullptr;
     QTimer* m_busyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
     bool m_driving = false;
+    ChangeNotices* m_notices = nullptr;
+    QTimer* m_noticeLook = nullptr; // gathers the notices of one moment into one look
+    QTimer* m_heldLook = nullptr;   // looks again at a file held by its writer
+    int m_heldLookMs = 0;
+    // The last read's title, and whether it was the one before it too: a file rewritten with the
+    // same song over and over is then looked at no more often than the poll would.
+    std::optional<QString> m_lastTitle;
+    bool m_sameTitleAgain = false;
+    bool m_readingChange = false; // the read under way serves a change of the file
+    bool m_lookingNow = false;    // the watcher looks because of a notice or a held file
+    bool m_noticedSinceRead = false;
+    QElapsedTimer m_lastRead;
     DestinationHub m_destinations;
     QList<RefusedDestination> m_refused;
     KeychainPasswords m_keychain{m_destinations};

@@ -15,3 +15,6 @@ struct TFileInfo {
 
 // Looks the path up without opening the file. Never fails: any failure reads as absent.
 TFileInfo GetFileInfo(const QString& path);
+
+// The entry's last-write time in milliseconds since 1970, on the clock of the file system.
+qint64 lastWriteMsSinceEpoch(const TFileInfo& info);

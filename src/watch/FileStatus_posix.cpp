@@ -16,3 +16,7 @@ TFileInfo GetFileInfo(const QString& path) {
     info.LastWriteTime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return info;
 }
+
+qint64 lastWriteMsSinceEpoch(const TFileInfo& info) {
+    return info.LastWriteTime / 1000000;
+}

@@ -88,3 +88,8 @@ TFileInfo GetFileInfo(const QString& path) {
     copyEntry(info, data.nFileSizeHigh, data.nFileSizeLow, data.ftLastWriteTime);
     return info;
 }
+
+qint64 lastWriteMsSinceEpoch(const TFileInfo& info) {
+    // A FILETIME counts 100 ns from 1601; 1970 is 11644473600 s later.
+    return (info.LastWriteTime - Q_INT64_C(116444736000000000)) / 10000;
+}

@@ -50,3 +50,8 @@ void TFileNotification::TimerTick() {
 void TFileNotification::ReportNextTickAsChange() {
     FReportNextTick = true;
 }
+
+void TFileNotification::AdvanceBaseline(const QString& fileName, const TFileInfo& info) {
+    if (fileName == FFileName)
+        FFileInfo = info;
+}

@@ -36,6 +36,10 @@ public:
     // observation is still taken from that tick's look-up. WatchFile drops the request.
     void ReportNextTickAsChange();
 
+    // The owner read fileName as its entry stood in `info`, looked at before the read: that is no
+    // change to report. Anything written since differs from it and is reported by the next tick.
+    void AdvanceBaseline(const QString& fileName, const TFileInfo& info);
+
 signals:
     // Raised at most once per tick, only on a difference or on request (ReportNextTickAsChange),
     // with this component as Sender.

@@ -62,6 +62,7 @@ private slots:
     void tickInsideHandlerDoesNoLookUp();
     void throwingHandlerClearsChecking();
     void nextTickReportedOnRequest();
+    void baselineAdvancedByTheOwner();
     void realTimerDeliversTicks();
     void watchesFileInDeepFolderOrOnShare_data();
     void watchesFileInDeepFolderOrOnShare();
@@ -374,6 +375,28 @@ void tst_NotifyFile::nextTickReportedOnRequest() {
     watcher.WatchFile(song);
     watcher.TimerTick();
     QCOMPARE(calls, 3);
+}
+
+// The owner read the file as it stood after the tick: that state is no change, a later one is.
+void tst_NotifyFile::baselineAdvancedByTheOwner() {
+    TFileNotification watcher(nullptr);
+    watcher.WatchFile(song);
+    QSignalSpy spy(&watcher, &TFileNotification::OnChanged);
+
+    // Another file's state says nothing of this one.
+    QVERIFY(writeFile(song, "Second\r\n", QIODevice::Append));
+    watcher.AdvanceBaseline(tmp.filePath(u"Other.txt"_s), GetFileInfo(song));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+
+    QVERIFY(writeFile(song, "Third\r\n", QIODevice::Append));
+    watcher.AdvanceBaseline(song, GetFileInfo(song));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 1);
+
+    QVERIFY(writeFile(song, "Fourth\r\n", QIODevice::Append));
+    watcher.TimerTick();
+    QCOMPARE(spy.count(), 2);
 }
 
 void tst_NotifyFile::realTimerDeliversTicks() {

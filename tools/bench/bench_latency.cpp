@@ -134,6 +134,7 @@ int main(int argc, char* argv[]) {
     if (!latencies.empty()) {
         out << "min_ms " << *std::min_element(latencies.begin(), latencies.end()) << "\n"
             << "median_ms " << bench::median(latencies) << "\n"
+            << "p99_ms " << bench::percentile(latencies, 0.99) << "\n"
             << "max_ms " << *std::max_element(latencies.begin(), latencies.end()) << "\n"
             << "samples_ms";
         for (double value : latencies)
