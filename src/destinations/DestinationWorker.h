@@ -21,9 +21,9 @@ struct DestinationRequest;
 
 // The destinations' side of the worker thread: one state machine per destination, a timer for
 // its wake-ups and the request under way, carried by this thread's event loop so that a silent
-// destination holds up no other. Text files are written on threads of their own (TextFileWrites),
-// so that nothing here waits for a file system. Every call comes from the thread the worker
-// lives in.
+// destination holds up no other. Text files are written off this thread, one thread per file
+// (TextFileWrites), so that nothing here waits for a file system. Every call comes from the thread
+// the worker lives in.
 class DestinationWorker : public QObject {
     Q_OBJECT
 public:
