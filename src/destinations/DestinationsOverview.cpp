@@ -37,8 +37,9 @@ QString DestinationsOverview::line() const {
         return words(switchedOn, failing, allDelivered);
     QStringList named;
     for (const Trouble& trouble : troubles)
-        named.append(trouble.text.isEmpty() ? trouble.name
-                                            : QStringLiteral("%1 (%2)").arg(trouble.name, trouble.text));
+        named.append(trouble.text.isEmpty()
+                         ? trouble.name
+                         : QStringLiteral("%1 (%2)").arg(trouble.name, trouble.text));
     return tr("%1 of %2 destinations failing: %3")
         .arg(failing)
         .arg(switchedOn)
