@@ -68,6 +68,8 @@ set(CPACK_STRIP_FILES ON)
 list(PREPEND CPACK_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_NSIS_PACKAGE_NAME "Velumar ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON "${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/quorvel.ico")
+# Its own texts in each language it speaks, beside the template.
+set(CPACK_VELUMAR_NSIS_STRINGS "${CMAKE_CURRENT_LIST_DIR}/NSIS.strings.nsh")
 # The installer's own version information takes four numbers.
 set(VELUMAR_VERSION_PARTS ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR}
     ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK} 0 0 0)

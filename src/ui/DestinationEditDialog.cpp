@@ -224,14 +224,15 @@ DestinationEditDialog::DestinationEditDialog(const Destination& destination, QWi
     layout->addWidget(buttons);
 
     // Screen readers name each field by its label, without the colon, as in the main window; a
-    // combo box would otherwise be named by its current item.
+    // combo box would otherwise be named by its current item. French puts a space before the colon.
+    static const QRegularExpression accelerator(QStringLiteral("&(.)"));
     for (int row = 0; row < FForm->rowCount(); ++row) {
         QLayoutItem* item = FForm->itemAt(row, QFormLayout::LabelRole);
         auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
         if (label && label->buddy()) {
-            QString name = label->text().remove(u'&');
+            QString name = label->text().replace(accelerator, QStringLiteral("\\1")).trimmed();
             if (name.endsWith(u':'))
-                name.chop(1);
+                name = name.chopped(1).trimmed();
             label->buddy()->setAccessibleName(name);
         }
     }

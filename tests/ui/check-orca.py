@@ -3,7 +3,8 @@
 
 Runs inside a session bus of its own (check-orca); starts the accessibility bus, Orca, a receiver
 and the program, and ends them all by process id. Every wait is bounded. Exit status 0 when Orca
-said what a presenter must hear, and nothing for routine success.
+said what a presenter must hear, in the language the program speaks (the first argument after the
+program; English by default), and nothing for routine success.
 """
 
 import datetime
@@ -84,6 +85,31 @@ class Orca:
             return [(m.group(1), m.group(2)) for m in map(SPOKEN.search, log) if m]
 
 
+# What must be heard at each step, in each language tried: the program's own words (the field's
+# name, the lamp's word and the status line) in that language; the receiver's reply as it came.
+HEARD = {
+    "en": {
+        "no receiver at the auto start, focus on Start": "error, ERROR: Connection failed!",
+        "Tab": "Test Adaptor",
+        "Tab again": "Host",
+        "declined at the auto start's retry, focus in Host": "error, Busy",
+        "started": "OK, Waiting for current song change",
+        "declined, focus on Stop": "error, Busy",
+        "no receiver, focus on Stop": "error, ERROR: Connection failed!",
+        "Shift+Tab to the song's text": "Current song text",
+    },
+    "de": {
+        "no receiver at the auto start, focus on Start": "Fehler, FEHLER: Verbindung fehlgeschlagen!",
+        "Tab": "Adapter testen",
+        "Tab again": "Host",
+        "declined at the auto start's retry, focus in Host": "Fehler, Busy",
+        "started": "OK, Warte auf den nächsten Titelwechsel",
+        "declined, focus on Stop": "Fehler, Busy",
+        "no receiver, focus on Stop": "Fehler, FEHLER: Verbindung fehlgeschlagen!",
+        "Shift+Tab to the song's text": "Text des aktuellen Titels",
+    },
+}
+
 # The phrase, then the voice it is spoken with ({...}), if any.
 SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
 
@@ -99,6 +125,7 @@ def xdotool(*args):
 
 def main():
     program = sys.argv[1]
+    expected = HEARD[sys.argv[2] if len(sys.argv) > 2 and sys.argv[2] else "en"]
     folder = os.path.dirname(program)
     song = os.path.join(folder, "CurrentSong.txt")
     with open(song, "w", encoding="utf-8") as f:
@@ -172,6 +199,14 @@ def main():
         receiver.close()
         new_song("Mira Holt - Paper Boats")
         time.sleep(4)
+        # Stopped, the fields take the focus again: back from the first control to the last, the
+        # song's text, a field the steps above did not name.
+        steps.append((now(), "stopped"))
+        xdotool("key", "space")
+        time.sleep(2)
+        steps.append((now(), "Shift+Tab to the song's text"))
+        xdotool("key", "shift+Tab")
+        time.sleep(1.5)
         steps.append((now(), "end"))
     except TimeoutError as e:
         failures.append(str(e))
@@ -192,16 +227,11 @@ def main():
             failures.append(f"{step}: expected {words!r}, heard {heard.get(step)}")
 
     if not failures:
-        expect("no receiver at the auto start, focus on Start", "error, ERROR: Connection failed!")
-        expect("Tab", "Test Adaptor")
-        expect("Tab again", "Host")
-        expect("declined at the auto start's retry, focus in Host", "error, Busy")
-        expect("started", "OK, Waiting for current song change")
+        for step, words in expected.items():
+            expect(step, words)
         for quiet in ("routine success", "same song again"):
             if heard[quiet]:
                 failures.append(f"{quiet} was spoken: {heard[quiet]}")
-        expect("declined, focus on Stop", "error, Busy")
-        expect("no receiver, focus on Stop", "error, ERROR: Connection failed!")
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

@@ -206,6 +206,25 @@ QStringList cutTexts(QWidget* window) {
     return cut;
 }
 
+// The fields whose own accessible name is not their label's words: a screen reader says the name,
+// so it must be translated as the label is (the same words, or a part of them), without the
+// label's colon or spaces around it.
+QStringList namesApartFromLabels(QWidget* window) {
+    QStringList apart;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QWidget* field = label->buddy();
+        if (!field || !label->isVisibleTo(window) || field->accessibleName().isEmpty())
+            continue;
+        const QString name = field->accessibleName();
+        const QString words = withoutAccelerator(label->text());
+        if (name != name.trimmed() || name.endsWith(u':') ||
+            !words.contains(name, Qt::CaseInsensitive))
+            apart << QStringLiteral("%1 \"%2\", labelled \"%3\"")
+                         .arg(field->objectName(), name, words);
+    }
+    return apart;
+}
+
 // Where two entries of one window (its visible labels, buttons and menu bar) or of one menu share
 // the letter Alt reaches them by.
 QStringList sharedAccelerators(QWidget* window) {
@@ -337,6 +356,8 @@ void TranslationsTest::compareWindows(const QString& language,
     QVERIFY(QTest::qWaitForWindowExposed(translated.get()));
     const QStringList left = englishLeft(englishTexts, shownTexts(translated.get()), language);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    const QStringList apart = namesApartFromLabels(translated.get());
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.join(u'\n')));
     const QStringList cut = cutTexts(translated.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     const QStringList shared = sharedAccelerators(translated.get());
@@ -362,6 +383,8 @@ void TranslationsTest::mainWindow() {
     speak(language);
     const QStringList left = englishLeft(english, texts(), language);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    const QStringList apart = namesApartFromLabels(&form);
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.join(u'\n')));
     const QStringList cut = cutTexts(&form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     const QStringList shared = sharedAccelerators(&form);
