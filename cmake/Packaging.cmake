@@ -158,8 +158,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the program links (Qt Widgets, Network, Gui, Core, libxml2,
-# QtKeychain) with their versions; without it they are named by hand. The X11 platform plugin and
-# the JPEG plugin come with libqt6gui6, Qt Network's OpenSSL TLS back-end with libqt6network6
+# QtKeychain) with their versions; without it they are named by hand. The X11 platform plugin
+# comes with libqt6gui6, Qt Network's OpenSSL TLS back-end with libqt6network6
 # (which depends on the libssl3 the back-end loads). The window is laid out for Tahoma's width:
 # Liberation Sans is the nearest free font.
 find_program(VELUMAR_DPKG_SHLIBDEPS dpkg-shlibdeps)

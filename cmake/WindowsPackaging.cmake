@@ -22,10 +22,10 @@ get_filename_component(VELUMAR_MINGW_PREFIX "${VELUMAR_QT_BIN}" DIRECTORY)
 install(FILES "${VELUMAR_QT_BIN}/libxml2.dll" DESTINATION .)
 install(DIRECTORY "${VELUMAR_MINGW_PREFIX}/runtime/" DESTINATION . FILES_MATCHING PATTERN "*.dll")
 
-# Plugins Qt loads by name at run time: the windows platform, the JPEG reader (About box), the
-# native style, which draws the controls as Windows' own themed ones, and the TLS back-end.
+# Plugins Qt loads by name at run time: the windows platform, the native style, which draws the
+# controls as Windows' own themed ones, and the TLS back-end. No image-format plugin: every picture
+# the program shows is a PNG, which Qt Gui reads itself.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin DESTINATION platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin DESTINATION imageformats)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin DESTINATION styles)
 # HTTPS: Qt Network loads its TLS back-end as a plugin, Windows' own Schannel (no OpenSSL). Only
 # recipe 2 of the tool chain has it; recipe 1's Qt has no TLS.

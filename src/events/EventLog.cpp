@@ -3,8 +3,6 @@
 
 #include "events/EventLogFile.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 #ifdef Q_OS_WIN
@@ -75,9 +73,21 @@ QString EventLog::lineText(const QString& event) {
             c = u' ';
     }
     // "http://user:password@host" becomes "http://host", wherever an address turns up: in the
-    // host, in a settings file's line quoted by its error.
-    static const QRegularExpression credentials(QStringLiteral("://[^/?#\\s]*@"));
-    text.replace(credentials, QStringLiteral("://"));
+    // host, in a settings file's line quoted by its error. The user part runs up to the last "@"
+    // before a "/", "?", "#" or space (the control characters are spaces by now). Scanned by hand:
+    // a regular expression here would load and compile the expression engine at every start.
+    for (qsizetype scheme = text.indexOf(QLatin1String("://")); scheme >= 0;
+         scheme = text.indexOf(QLatin1String("://"), scheme + 1)) {
+        const qsizetype begin = scheme + 3;
+        qsizetype at = -1;
+        for (qsizetype i = begin; i < text.size() && !QStringView(u"/?# ").contains(text.at(i));
+             ++i) {
+            if (text.at(i) == u'@')
+                at = i;
+        }
+        if (at >= 0)
+            text.remove(begin, at + 1 - begin);
+    }
     return text;
 }
 

@@ -283,8 +283,9 @@ bool HttpReply::startBody() {
         m_phase = Phase::ChunkSize;
         return true;
     }
-    const std::optional<qint64> length =
-        m_hasContentLength ? decimal(m_contentLength.trimmed()) : std::nullopt;
+    std::optional<qint64> length;
+    if (m_hasContentLength)
+        length = decimal(m_contentLength.trimmed());
     if (!length) {
         m_phase = Phase::UntilClose;
         return true;

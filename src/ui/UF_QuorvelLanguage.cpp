@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QSystemTrayIcon>
 
@@ -19,6 +18,18 @@
 namespace {
 constexpr auto LanguageProperty = "language";
 constexpr int MinLabelGap = 6; // between a label's text and its field
+
+// A button's text as drawn: each "&" that marks a shortcut goes, "&&" shows as "&".
+QString shownText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && (i + 1 == text.size() || text.at(i + 1) != u'&'))
+            continue;
+        shown += text.at(i);
+    }
+    return shown;
+}
 } // namespace
 
 void TFormQuorvel::CreateLanguageMenu() {
@@ -89,8 +100,7 @@ void TFormQuorvel::FitTexts() {
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             return label->sizeHint().width();
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        const int text = widget->fontMetrics().horizontalAdvance(
-            QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        const int text = widget->fontMetrics().horizontalAdvance(shownText(button->text()));
         if (qobject_cast<const QCheckBox*>(widget))
             return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) +
                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, widget) + text;

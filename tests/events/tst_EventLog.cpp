@@ -149,6 +149,14 @@ void TestEventLog::lineText_data() {
     QTest::newRow("an address without credentials is kept")
         << "receiver http://10.0.0.5:8181/?a=b@c"
         << "receiver http://10.0.0.5:8181/?a=b@c";
+    QTest::newRow("two addresses, each with credentials")
+        << "from http://a:1@one.example/x to https://b:2@two.example#f"
+        << "from http://one.example/x to https://two.example#f";
+    QTest::newRow("the user part ends at a tab, not at the next address's @")
+        << "http://host\tmail@example.org"
+        << "http://host mail@example.org";
+    QTest::newRow("an address inside the user part of another") << "x://a://b:c@d/e"
+                                                                << "x://a://d/e";
 }
 
 void TestEventLog::lineText() {

@@ -199,14 +199,14 @@ void TestAbout::pictures() {
     QCOMPARE(image->focusPolicy(), Qt::NoFocus);
 }
 
-// The pictures as stored, decoded through Qt's own PNG and JPEG readers.
+// The pictures as stored, decoded through Qt's own PNG reader: no image plugin is needed.
 void TestAbout::resourcePictures_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("opaque");
     QTest::newRow("logo") << ":/about/logo.png" << QByteArray("png") << QSize(72, 72) << true;
-    QTest::newRow("donate") << ":/about/donate.jpg" << QByteArray("jpeg") << QSize(59, 22) << true;
+    QTest::newRow("donate") << ":/about/donate.png" << QByteArray("png") << QSize(59, 22) << true;
     for (int i = 0; i < 4; ++i) {
         const QString path = QStringLiteral(":/lamps/lamp%1.png").arg(i);
         QTest::newRow(qPrintable(path)) << path << QByteArray("png") << QSize(15, 13) << true;
