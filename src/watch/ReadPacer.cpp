@@ -28,13 +28,12 @@ void ReadPacer::noticed(qint64 now) {
 }
 
 void ReadPacer::looked(const Look& look, qint64 now) {
-    if (!look.byPoll) {
-        // This look is the one planned: what it was planned for is done.
-        if (m_noticeAt && *m_noticeAt <= now)
-            m_noticeAt.reset();
-        if (m_heldLookAt && *m_heldLookAt <= now)
-            m_heldLookAt.reset();
-    }
+    // Whoever looked, what a notice before told of is seen.
+    if (m_noticeAt && *m_noticeAt <= now)
+        m_noticeAt.reset();
+    // The planned look for a held file is done; the poll's may come at any moment before it.
+    if (!look.byPoll && m_heldLookAt && *m_heldLookAt <= now)
+        m_heldLookAt.reset();
     if (look.changed && look.byPoll && !m_noticedSinceRead)
         m_renew = true;
     if (look.changed && !m_settling) {
