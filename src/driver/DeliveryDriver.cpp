@@ -28,9 +28,6 @@ constexpr int BusyCheckInterval = 250;
 // The end waits this long at most for the metrics file that says the adaptor no longer runs: well
 // within the bound of the process's end.
 constexpr int MetricsLastWriteMs = 1000;
-// A file its writer holds open is looked at again after this, then twice as long each time up to
-// the poll's interval: the writer's close brings no notice (Qt's watcher does not report closes).
-constexpr int HeldLookFirstMs = 100;
 
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
@@ -40,18 +37,18 @@ qint64 nowMs() {
 DeliveryDriver::DeliveryDriver(DriverShell& shell, const QString& logPath, QObject* parent)
     : QObject(parent), m_shell(shell), m_eventLog(logPath), m_notifier(new TFileNotification(this)),
       m_wakeTimer(new QTimer(this)), m_busyCheck(new QTimer(this)),
-      m_notices(new ChangeNotices(this)), m_noticeLook(new QTimer(this)),
-      m_heldLook(new QTimer(this)) {
+      m_notices(new ChangeNotices(this)), m_pacer(PollInterval), m_look(new QTimer(this)) {
     m_notifier->setObjectName(QStringLiteral("FNotifier"));
+    m_clock.start();
     // A notice only brings the watcher's next look forward: the look decides, as a poll does.
     connect(m_notices, &ChangeNotices::noticed, this, &DeliveryDriver::noticed);
     connect(m_notices, &ChangeNotices::logLine, this, &DeliveryDriver::log);
     // Each poll also makes the watch again if it was lost.
     connect(m_notifier->FTimer, &QTimer::timeout, m_notices, &ChangeNotices::rearm);
-    m_noticeLook->setSingleShot(true);
-    connect(m_noticeLook, &QTimer::timeout, this, [this] { m_shell.guard([this] { lookNow(); }); });
-    m_heldLook->setSingleShot(true);
-    connect(m_heldLook, &QTimer::timeout, this, [this] { m_shell.guard([this] { lookNow(); }); });
+    // The settle time is tens of milliseconds: a coarse timer could stretch it by 5 %.
+    m_look->setSingleShot(true);
+    m_look->setTimerType(Qt::PreciseTimer);
+    connect(m_look, &QTimer::timeout, this, [this] { m_shell.guard([this] { lookNow(); }); });
     m_destinations.setLog(&m_eventLog);
     connect(&m_destinations, &DestinationHub::logLine, this,
             [this](const QString& line) { m_shell.logged(line); });
@@ -124,15 +121,44 @@ void DeliveryDriver::command(DeliveryCore::Command command, DeliveryCore::Origin
 void DeliveryDriver::fileChanged() {
     if (!m_notifier)
         return;
-    // No poll while the change is read and sent; the timer starts a new period afterwards.
-    m_notifier->FTimer->stop();
+    const TFileInfo& entry = m_notifier->Observation();
+    m_lookReported = m_lookReported || m_lookingNow;
+    m_pacer.looked({entry, true, !m_lookingNow, QuietFile::quietForMs(entry, nowMs())}, clockMs());
+    if (m_corePolling) {
+        // A retry's tick asked for this look, and a change found now comes before the retried
+        // song: the core hears of it at once, and its read waits for the file to be quiet.
+        m_pacer.takeRead();
+        m_notifier->FTimer->stop();
+        m_core.fileChanged();
+        planLook();
+        return;
+    }
+    follow();
+}
+
+void DeliveryDriver::follow() {
     // A change the poll found before any notice told of it: the watch may be on a folder that was
     // replaced. Made afresh, it follows the folder that is there now.
-    if (!m_lookingNow && !m_noticedSinceRead)
+    if (m_pacer.takeRenew())
         m_notices->renew();
-    m_core.fileChanged();
-    const QScopedValueRollback<bool> readingChange(m_readingChange, true);
-    drive();
+    if (m_pacer.takeRead()) {
+        // No poll while the change is read and sent; the timer starts a new period afterwards.
+        m_notifier->FTimer->stop();
+        m_core.fileChanged();
+        const QScopedValueRollback<bool> readingChange(m_readingChange, true);
+        drive();
+    }
+    planLook();
+}
+
+void DeliveryDriver::planLook() {
+    const std::optional<qint64> at =
+        m_notifier && m_core.running() ? m_pacer.lookAt() : std::nullopt;
+    if (!at) {
+        m_look->stop();
+        return;
+    }
+    m_look->start(int(std::max<qint64>(0, *at - clockMs())));
 }
 
 void DeliveryDriver::fieldsEdited() {
@@ -151,8 +177,8 @@ void DeliveryDriver::closed() {
     m_wakeTimer->stop();
     m_busyCheck->stop();
     m_notices->stop();
-    m_noticeLook->stop();
-    m_heldLook->stop();
+    m_look->stop();
+    m_pacer.reset();
     delete m_notifier;
     m_notifier = nullptr;
     m_metrics.setRunning(false, nowMs());
@@ -173,23 +199,28 @@ void DeliveryDriver::wakeTimerTick() {
 }
 
 void DeliveryDriver::noticed() {
-    m_noticedSinceRead = true;
-    if (!m_notifier || !m_core.running() || m_noticeLook->isActive())
+    if (!m_notifier || !m_core.running())
         return;
-    // The same song read twice in a row from changes: the playout program may rewrite it many
-    // times a second. Its notices then bring a look no sooner than one interval after the last
-    // read, so such a file is read no more often than the poll would read it.
-    qint64 wait = 0;
-    if (m_sameTitleAgain && m_lastRead.isValid())
-        wait = qMax<qint64>(0, PollInterval - m_lastRead.elapsed());
-    m_noticeLook->start(int(wait));
+    m_pacer.noticed(clockMs());
+    planLook();
 }
 
 void DeliveryDriver::lookNow() {
-    if (m_notifier && m_core.running()) {
+    if (!m_notifier || !m_core.running())
+        return;
+    m_lookReported = false;
+    {
         const QScopedValueRollback<bool> lookingNow(m_lookingNow, true);
         m_notifier->TimerTick();
     }
+    if (!m_notifier)
+        return; // closed by what the change brought
+    if (!m_lookReported) {
+        // Nothing new for the watcher; the entry as it stands still tells whether it settled.
+        const TFileInfo& entry = m_notifier->Observation();
+        m_pacer.looked({entry, false, false, QuietFile::quietForMs(entry, nowMs())}, clockMs());
+    }
+    follow();
 }
 
 // ---- the log ----
@@ -313,26 +344,28 @@ void DeliveryDriver::carry(const DeliveryCore::Output& output) {
         m_core.replied(result);
         break;
     }
-    case Kind::Poll:
-        m_notifier->TimerTick();
+    case Kind::Poll: {
+        {
+            const QScopedValueRollback<bool> corePolling(m_corePolling, true);
+            m_notifier->TimerTick();
+        }
         m_core.polled();
         break;
+    }
     case Kind::StartWatching:
         startWatching(output.fields.path);
         break;
     case Kind::StopWatching:
         m_notifier->FTimer->stop();
         m_notices->stop();
-        m_noticeLook->stop();
-        m_heldLook->stop();
+        m_look->stop();
+        m_pacer.reset();
         break;
     case Kind::RecheckNextTick:
         m_notifier->ReportNextTickAsChange();
-        if (m_notices->watching()) {
-            m_heldLookMs =
-                m_heldLookMs == 0 ? HeldLookFirstMs : qMin(m_heldLookMs * 2, PollInterval);
-            m_heldLook->start(m_heldLookMs);
-        }
+        // The writer's close brings no notice (Qt's watcher does not report closes).
+        m_pacer.recheck(clockMs(), m_notices->watching());
+        planLook();
         break;
     case Kind::ToDestinations:
         m_destinations.song(output.text, output.ownText);
@@ -374,8 +407,8 @@ void DeliveryDriver::startWatching(const QString& path) {
     QString error;
     m_notifier->FTimer->stop();
     m_notifier->FTimer->setInterval(PollInterval);
-    m_heldLook->stop();
-    m_heldLookMs = 0;
+    m_look->stop();
+    m_pacer.reset();
     try {
         m_notifier->WatchFile(path);
         m_notifier->FTimer->start();
@@ -388,26 +421,22 @@ void DeliveryDriver::startWatching(const QString& path) {
 }
 
 DeliveryDriver::SongRead DeliveryDriver::readWhenQuiet(const QString& path) {
-    // A writer may be between two pieces of the title: read once the entry has been quiet.
-    const TFileInfo quiet = QuietFile::waitUntilQuiet(path);
-    m_noticedSinceRead = false;
+    using Kind = DeliveryCore::ReadOutcome::Kind;
+    // A writer may be between two pieces of the title: read once the entry has been quiet. A
+    // change comes here settled already; a command's read (which the core awaits at once), or a
+    // change that waited behind another job while the writer began anew, waits here, bounded.
+    TFileInfo quiet = GetFileInfo(path);
+    if (!m_pacer.mayReadAtOnce(quiet, QuietFile::quietForMs(quiet, nowMs())))
+        quiet = QuietFile::waitUntilQuiet(path);
     SongRead read = readSong(path);
     // What was read is no change for the watcher; a write since the quiet look still is.
     m_notifier->AdvanceBaseline(path, quiet);
-    if (read.outcome.kind != DeliveryCore::ReadOutcome::Kind::AccessDenied) {
-        m_heldLook->stop();
-        m_heldLookMs = 0;
-    }
-    if (!m_readingChange)
-        return read; // a command's read says nothing of how the playout program writes
-    if (read.outcome.kind == DeliveryCore::ReadOutcome::Kind::Read) {
-        m_sameTitleAgain = m_lastTitle == read.outcome.title;
-        m_lastTitle = read.outcome.title;
-    } else {
-        m_sameTitleAgain = false;
-        m_lastTitle.reset();
-    }
-    m_lastRead.start();
+    const bool isRead = read.outcome.kind == Kind::Read;
+    m_pacer.readDone({quiet, read.outcome.kind == Kind::AccessDenied,
+                      isRead ? std::optional<QString>(read.outcome.title) : std::nullopt,
+                      m_readingChange},
+                     clockMs());
+    planLook();
     return read;
 }
 

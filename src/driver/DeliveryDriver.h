@@ -9,6 +9,7 @@
 #include "events/EventLog.h"
 #include "events/HttpGet.h"
 #include "metrics/Metrics.h"
+#include "watch/ReadPacer.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -107,6 +108,9 @@ private:
     void wakeTimerTick();
     void noticed();
     void lookNow();
+    void follow();
+    void planLook();
+    qint64 clockMs() const { return m_clock.elapsed(); }
     SongRead readWhenQuiet(const QString& path);
     void countState();
     void findRuleFaults(const QList<Destination>& destinations);
@@ -120,17 +124,14 @@ private:
     QTimer* m_busyCheck = nullptr; // looks again whether the dialog that holds back a retry is gone
     bool m_driving = false;
     ChangeNotices* m_notices = nullptr;
-    QTimer* m_noticeLook = nullptr; // gathers the notices of one moment into one look
-    QTimer* m_heldLook = nullptr;   // looks again at a file held by its writer
-    int m_heldLookMs = 0;
-    // The last read's title, and whether it was the one before it too: a file rewritten with the
-    // same song over and over is then looked at no more often than the poll would.
-    std::optional<QString> m_lastTitle;
-    bool m_sameTitleAgain = false;
+    // When the song file is looked at and read; m_look carries out its looks.
+    ReadPacer m_pacer;
+    QTimer* m_look = nullptr;
+    QElapsedTimer m_clock;        // the pacer's clock
     bool m_readingChange = false; // the read under way serves a change of the file
-    bool m_lookingNow = false;    // the watcher looks because of a notice or a held file
-    bool m_noticedSinceRead = false;
-    QElapsedTimer m_lastRead;
+    bool m_lookingNow = false;    // the watcher looks because the pacer asked
+    bool m_lookReported = false;  // that look reported a change
+    bool m_corePolling = false;   // the core asked the watcher to look, and decides on it now
     DestinationHub m_destinations;
     QList<RefusedDestination> m_refused;
     KeychainPasswords m_keychain{m_destinations};

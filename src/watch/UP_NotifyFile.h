@@ -40,6 +40,9 @@ public:
     // change to report. Anything written since differs from it and is reported by the next tick.
     void AdvanceBaseline(const QString& fileName, const TFileInfo& info);
 
+    // The entry as the last tick that looked (or the baseline) saw it.
+    const TFileInfo& Observation() const { return FFileInfo; }
+
 signals:
     // Raised at most once per tick, only on a difference or on request (ReportNextTickAsChange),
     // with this component as Sender.

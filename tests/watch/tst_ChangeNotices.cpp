@@ -220,7 +220,7 @@ void tst_ChangeNotices::noticeBringsTheReadForward() {
     run.setPoll(LongPoll);
 
     QStringList expected = {title(0)};
-    bool writerTooSlow = false;
+    QList<int> tooSlowRounds;
     for (int n = 1; n <= Rounds; ++n) {
         std::atomic<bool> ok = false;
         std::atomic<bool> tooSlow = false;
@@ -230,14 +230,19 @@ void tst_ChangeNotices::noticeBringsTheReadForward() {
         QTRY_VERIFY_WITH_TIMEOUT(titles(run.receiver).contains(title(n)), 20000);
         writer.join();
         QVERIFY(ok);
-        writerTooSlow = writerTooSlow || tooSlow;
+        if (tooSlow)
+            tooSlowRounds << n;
     }
     QStringList got = titles(run.receiver);
-    if (writerTooSlow) {
+    if (!tooSlowRounds.isEmpty()) {
         // The writer paused longer than the settle time: its half title is then a song of its
         // own, and no fault of the reader. The other rounds still count.
-        qInfo("The writer's pause outgrew the settle time (a busy machine): half titles allowed");
-        got.removeIf([](const QString& t) { return t.endsWith(u" - "_s); });
+        qInfo("The writer's pause outgrew the settle time in %d of %d rounds (a busy machine): "
+              "their half titles allowed",
+              int(tooSlowRounds.size()), Rounds);
+        got.removeIf([&tooSlowRounds](const QString& t) {
+            return t.endsWith(u" - "_s) && tooSlowRounds.contains(t.section(u' ', 1, 1).toInt());
+        });
     }
     // Every title whole, each once, in order: no half title and no empty one.
     QCOMPARE(got, expected);

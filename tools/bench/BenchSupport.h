@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,14 +23,22 @@ inline double msBetween(Clock::time_point from, Clock::time_point to) {
 // Replaces the song file the way a careful playout program does: the new text goes to a
 // temporary file that is renamed over the old one, so a poll never sees a half-written file.
 // Returns the moment of the rename, the moment the change happened.
-inline Clock::time_point replaceFile(const std::string& path, const std::string& text) {
+// `stampedOld`: the new file is stamped a second old, as from a writer long done, so the program
+// reads it at once instead of after the settle time (a wait, not work).
+inline Clock::time_point replaceFile(const std::string& path, const std::string& text,
+                                     bool stampedOld = false) {
     const std::string temporary = path + ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
     }
+    std::error_code error;
+    if (stampedOld)
+        std::filesystem::last_write_time(
+            temporary, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1),
+            error);
     const Clock::time_point now = Clock::now();
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (error || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::perror(("rename to " + path).c_str());
         std::exit(1);
     }

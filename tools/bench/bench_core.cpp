@@ -5,7 +5,8 @@
 //   velumar-bench-core --dir FOLDER [--runs N] [--changes N]
 //
 // Processing cost: the song file is replaced, then one watcher tick is delivered; measured from
-// the tick to the arrival of the request's last byte at the receiver, N times.
+// the tick to the arrival of the request's last byte at the receiver, N times. Each new file is
+// stamped a second old, so the program reads it at once: the settle time, a wait, is not counted.
 // Endurance: N changes fed through the change handler as fast as it goes; the resident set before
 // and after, and the handler's time per change.
 // Every change runs as its own turn of the event loop, as in the program, so whatever the window
@@ -79,7 +80,7 @@ private:
 
     void costStep() {
         ++m_index;
-        bench::replaceFile(m_song, songText("Cost song", m_index));
+        bench::replaceFile(m_song, songText("Cost song", m_index), true);
         const bench::Clock::time_point tick = bench::Clock::now();
         m_form.FNotifier->TimerTick();
         const bench::Clock::time_point done = bench::Clock::now();
@@ -97,7 +98,7 @@ private:
     // One change through the handler; true when its request arrived.
     bool change(const char* prefix, double& handlerMs) {
         ++m_index;
-        bench::replaceFile(m_song, songText(prefix, m_index));
+        bench::replaceFile(m_song, songText(prefix, m_index), true);
         const bench::Clock::time_point begin = bench::Clock::now();
         m_form.FileChanged(m_form.FNotifier);
         handlerMs = bench::msBetween(begin, bench::Clock::now());
