@@ -29,11 +29,13 @@ class TXMLConfig;
 // written back from what was understood of it would.
 struct RefusedDestination {
     QString id;
-    int number = 0; // its place in the list, from 1
-    QString name;   // as the file has it
-    QString fault;  // "Destination rds: the number of skip rules 1001 is not within 0 to 1000"
-    // The fault, with the destination's number and name, for the log and the window.
-    QString text() const;
+    int number = 0;  // its place in the list, from 1
+    QString name;    // as the file has it
+    ShownText fault; // "Destination rds: the number of skip rules 1001 is not within 0 to 1000"
+    // The fault, with the destination's number and name, for the window and the service's
+    // status; text() is its English, for the log.
+    ShownText shown() const;
+    QString text() const { return shown().text; }
     bool operator==(const RefusedDestination&) const = default;
 };
 

@@ -70,7 +70,7 @@ void TestDestinationBounds::everyRequestEnds() {
     hub.setDestinations({destination(kind, server.port())});
     hub.song("Song");
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("d").state, state, 20000);
-    qInfo("%s", qPrintable(hub.result("d").text));
+    qInfo("%s", qPrintable(hub.result("d").text()));
     QCOMPARE(hub.failing(), 1);
 }
 
