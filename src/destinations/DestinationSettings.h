@@ -18,8 +18,9 @@ class TXMLConfig;
 // (KeychainPasswords asks it, without waiting); where no keychain answers, into the settings file,
 // which is then made readable by its owner only.
 //
-// Errors are thrown as std::runtime_error with a UTF-8 message: a list that cannot be read (a bad
-// or doubled id) on loading, a bad id on saving. A load changes nothing, so a file with a bad
+// Errors are thrown as std::runtime_error with a UTF-8 message (a ShownError, which a window
+// shows in its user's language): a list that cannot be read (a bad or doubled id) on loading, a
+// bad id on saving. A load changes nothing, so a file with a bad
 // value loses nothing.
 
 // A destination whose section has a value that is not one (an unknown kind, a stream id that is
