@@ -92,7 +92,7 @@ void TestDestinationBounds::stopEndsRequestsUnderWay() {
     hub.stop();
     for (const QString id : {"http", "raw"}) {
         QTRY_COMPARE(hub.result(id).state, DestinationResult::State::Idle);
-        QVERIFY2(hub.result(id).text.contains("stopped"), qPrintable(hub.result(id).text));
+        QVERIFY2(hub.result(id).text().contains("stopped"), qPrintable(hub.result(id).text()));
     }
     QCOMPARE(hub.failing(), 0);
     hub.song("Song");
