@@ -2,10 +2,10 @@
 // Program entry: the application object, the main window, the message loop.
 #include "driver/ProcessEnd.h"
 #include "instance/SingleCopy.h"
+#include "language/Language.h"
 #include "settings/AdaptorSettings.h"
 #include "settings/UC_XMLConfig.h"
 #include "ui/ErrorGuard.h"
-#include "ui/Language.h"
 #include "ui/ProcessStart.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"

@@ -350,7 +350,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>Adresse: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
         <translation>Geben Sie die Adresse des Servers ein, zum Beispiel http://localhost:8000.</translation>
     </message>
@@ -542,7 +542,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>%1 Ziele OK</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 of %2 destinations failing: %3</source>
         <translation>%1 von %2 Zielen mit Fehler: %3</translation>
     </message>
@@ -560,7 +560,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
 <context>
     <name>ErrorGuard</name>
     <message>
-        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <location filename="../src/ui/ErrorGuard.h" line="+30"/>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>
@@ -620,24 +620,24 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
 <context>
     <name>StatusText</name>
     <message>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <source>ERROR: Invalid Host Name!</source>
         <translation>FEHLER: Ungültiger Hostname!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Invalid Port Number!</source>
         <translation>FEHLER: Ungültige Portnummer!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Sending empty DJ Message</source>
         <translation>FEHLER: Die DJ-Nachricht ist leer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Last Update %1</source>
         <translation>Letzte Aktualisierung: %1</translation>
     </message>
@@ -687,9 +687,600 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>FEHLER: Verbindung fehlgeschlagen!</translation>
     </message>
     <message>
+        <location line="+157"/>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name not found</source>
+        <translation>Name nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unreachable</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>time-out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reset</source>
+        <translation>zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rejected</source>
+        <translation>zurückgewiesen</translation>
+    </message>
+    <message>
         <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
         <source>File to watch doesn&apos;t exist</source>
         <translation>Die zu überwachende Datei existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/BodyTemplate.cpp" line="+40"/>
+        <source>%1 (at character %2)</source>
+        <translation>%1 (bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The brace is not closed: a placeholder is %1</source>
+        <translation>Die Klammer ist nicht geschlossen: ein Platzhalter ist %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>{%1} is not a placeholder: use %2</source>
+        <translation>{%1} ist kein Platzhalter: verwenden Sie %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>{password} cannot go into a body, only into a header line or the address</source>
+        <translation>{password} darf nicht in den Inhalt, nur in eine Header-Zeile oder die Adresse</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>A header line is &quot;Name: value&quot;: no &quot;:&quot;</source>
+        <translation>Eine Header-Zeile lautet „Name: Wert“: kein „:“</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The header line has no name before &quot;:&quot;</source>
+        <translation>Die Header-Zeile hat keinen Namen vor „:“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A header&apos;s name is letters, digits and -!#$%&amp;&apos;*+.^_`|~ alone</source>
+        <translation>Der Name eines Headers besteht nur aus Buchstaben, Ziffern und -!#$%&amp;&apos;*+.^_`|~</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is set by the request itself</source>
+        <translation>%1 setzt die Anfrage selbst</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A header&apos;s value holds no control character</source>
+        <translation>Der Wert eines Headers darf kein Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationRequest.cpp" line="+31"/>
+        <source>not a valid URL</source>
+        <translation>keine gültige URL</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not an http or https URL</source>
+        <translation>keine http- oder https-URL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no host in the URL</source>
+        <translation>ohne Host in der URL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The template</source>
+        <translation>Die Vorlage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address</source>
+        <translation>Die Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address</source>
+        <translation>Die Adresse des Servers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2: %3</source>
+        <translation>%1 ist %2: %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is wrong: %2</source>
+        <translation>%1 ist fehlerhaft: %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The body template is wrong: %1</source>
+        <translation>Die Vorlage des Inhalts ist fehlerhaft: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Header line %1 is wrong: %2</source>
+        <translation>Header-Zeile %1 ist fehlerhaft: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Header line %1 (%2) holds a line break or another control character once filled in: not sent</source>
+        <translation>Header-Zeile %1 (%2) enthält nach dem Ausfüllen einen Zeilenumbruch oder ein anderes Steuerzeichen: nicht gesendet</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No file is named</source>
+        <translation>Es ist keine Datei angegeben</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Unknown kind of destination</source>
+        <translation>Unbekannte Art von Ziel</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationSettings.cpp" line="+109"/>
+        <source>&quot;%1&quot; is not a valid destination id</source>
+        <translation>„%1“ ist keine gültige Kennung eines Ziels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The destination id &quot;%1&quot; is used twice</source>
+        <translation>Die Kennung „%1“ wird für zwei Ziele verwendet</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1, %2: %3</source>
+        <translation>Ziel %1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>delay</source>
+        <translation>die Verzögerung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>least interval</source>
+        <translation>der kleinste Abstand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>history</source>
+        <translation>der Verlauf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of skip rules</source>
+        <translation>die Zahl der Regeln zum Überspringen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of header lines</source>
+        <translation>die Zahl der Header-Zeilen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Destination %1: the %2 %3 is not within %4 to %5</source>
+        <translation>Ziel %1: %2 (%3) liegt nicht zwischen %4 und %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destination %1: %2 is %3, but %4 is missing or empty</source>
+        <translation>Ziel %1: %2 ist %3, aber %4 fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Destination %1: &quot;%2&quot; is not %3</source>
+        <translation>Ziel %1: „%2“ ist nicht %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Destination %1: &quot;%2&quot; is not a kind of destination</source>
+        <translation>Ziel %1: „%2“ ist keine Art von Ziel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1: the stream id %2 is not 1 or more</source>
+        <translation>Ziel %1: die Stream-ID %2 ist nicht 1 oder mehr</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Destination %1: &quot;%2&quot; is not a charset</source>
+        <translation>Ziel %1: „%2“ ist kein Zeichensatz</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>%1 (destination %2, &quot;%3&quot;, left off and kept in the file as it is)</source>
+        <translation>%1 (Ziel %2, „%3“, ausgelassen und unverändert in der Datei behalten)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationState.cpp" line="+17"/>
+        <source>%1, next try in %2</source>
+        <translation>%1, nächster Versuch in %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Waiting until %1</source>
+        <translation>Wartet bis %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+20"/>
+        <location filename="../src/destinations/HttpTransport.cpp" line="+61"/>
+        <source>Delivered</source>
+        <translation>Zugestellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending</source>
+        <translation>Wird gesendet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Waiting for its password</source>
+        <translation>Wartet auf sein Passwort</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Rule %1 gave up on the title (its match limit), taken as a match</source>
+        <translation>Regel %1 hat beim Titel aufgegeben (ihre Grenze für den Vergleich), als Treffer gewertet</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Skipped by rule %1</source>
+        <translation>Durch Regel %1 übersprungen</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Not delivered: %1</source>
+        <translation>Nicht zugestellt: %1</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>%1, retry %2 under way</source>
+        <translation>%1, Wiederholung %2 läuft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, sending again</source>
+        <translation>%1, wird erneut gesendet</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Replaced by rule %1</source>
+        <translation>Durch Regel %1 ersetzt</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+11"/>
+        <source>No receiver (%1)</source>
+        <translation>Kein Empfänger (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered &quot;%1&quot;</source>
+        <translation>Der Empfänger antwortete „%1“</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered HTTP %1 (%2)</source>
+        <translation>Der Empfänger antwortete mit HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request failed (%1)</source>
+        <translation>Die Anfrage ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Writing the file did not end within %1 s</source>
+        <translation>Das Schreiben der Datei endete nicht innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stopped before an answer</source>
+        <translation>vor einer Antwort angehalten</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/HttpTransport.cpp" line="-11"/>
+        <source>Certificate error: %1</source>
+        <translation>Zertifikatsfehler: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Wrong user name or password (%1)</source>
+        <translation>Falscher Benutzername oder falsches Passwort (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error (%1)</source>
+        <translation>Serverfehler (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused (%1)</source>
+        <translation>Abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Host not found</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No answer in time</source>
+        <translation>Keine Antwort in der Zeit</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No answer in time (none complete within %1)</source>
+        <translation>Keine Antwort in der Zeit (keine vollständige innerhalb von %1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>No certificate in &quot;%1&quot;</source>
+        <translation>Kein Zertifikat in „%1“</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This build has no TLS</source>
+        <translation>Diese Ausgabe hat kein TLS</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The server&apos;s answer passed %1 MiB, not read further</source>
+        <translation>Die Antwort des Servers überschritt %1 MiB, nicht weiter gelesen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>More than %1 redirects, not followed further: %2</source>
+        <translation>Mehr als %1 Weiterleitungen, nicht weiter gefolgt: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected to an address that is not http or https, not followed: %1</source>
+        <translation>Weiterleitung an eine Adresse, die nicht http oder https ist, nicht gefolgt: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected from https down to http, not followed: %1</source>
+        <translation>Weiterleitung von https herab auf http, nicht gefolgt: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Redirected to another server, not followed (the password goes only to %1): %2</source>
+        <translation>Weiterleitung an einen anderen Server, nicht gefolgt (das Passwort geht nur an %1): %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Redirected to another server, not followed (the hook&apos;s header lines go only to %1): %2</source>
+        <translation>Weiterleitung an einen anderen Server, nicht gefolgt (die Header-Zeilen des Web-Hooks gehen nur an %1): %2</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/SkipRules.cpp" line="+64"/>
+        <source>Rule %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rule %1: %2 at position %3</source>
+        <translation>Regel %1: %2 an Position %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the pattern is empty</source>
+        <translation>das Muster ist leer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the pattern is longer than %1 characters</source>
+        <translation>das Muster ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>half a surrogate pair</source>
+        <translation>ein halbes Surrogatpaar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings of the engine&apos;s limits and speed are not allowed</source>
+        <translation>Einstellungen der Grenzen und der Geschwindigkeit der Engine sind nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter.cpp" line="+23"/>
+        <source>Cannot write &quot;%1&quot;: its folder does not exist</source>
+        <translation>„%1“ kann nicht geschrieben werden: sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot write &quot;%1&quot;: it is a folder</source>
+        <translation>„%1“ kann nicht geschrieben werden: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot write &quot;%1&quot;: it is not a regular file (a pipe or a device)</source>
+        <translation>„%1“ kann nicht geschrieben werden: es ist keine gewöhnliche Datei (eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: the file is read-only</source>
+        <translation>„%1“ kann nicht geschrieben werden: die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Cannot write &quot;%1&quot;: its folder cannot be written (%2)</source>
+        <translation>„%1“ kann nicht geschrieben werden: in seinen Ordner kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the symbolic link &quot;%1&quot; belongs to another user (uid %2) in a sticky folder that anyone may write to, and is not followed</source>
+        <translation>die symbolische Verknüpfung „%1“ gehört einem anderen Benutzer (UID %2) in einem Sticky-Ordner, in den jeder schreiben darf, und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>more than %1 symbolic links lead to the file</source>
+        <translation>mehr als %1 symbolische Verknüpfungen führen zur Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceShell.cpp" line="+34"/>
+        <source>names no receiver (Host is empty)</source>
+        <translation>nennt keinen Empfänger (Host ist leer)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>names no receiver (Port is empty)</source>
+        <translation>nennt keinen Empfänger (Port ist leer)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>names no song file (TextFile is empty)</source>
+        <translation>nennt keine Titeldatei (TextFile ist leer)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>names a receiver that cannot be sent to (Host &quot;%1&quot; is no http:// address with a host name)</source>
+        <translation>nennt einen Empfänger, an den nicht gesendet werden kann (Host „%1“ ist keine http://-Adresse mit Hostnamen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>names a receiver that cannot be sent to (Port %1 is not between 1 and 65535)</source>
+        <translation>nennt einen Empfänger, an den nicht gesendet werden kann (Port %1 liegt nicht zwischen 1 und 65535)</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Song file %1 not found</source>
+        <translation>Titeldatei %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Song file %1 not found: no such folder</source>
+        <translation>Titeldatei %1 nicht gefunden: Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Song file %1 cannot be read (access denied)</source>
+        <translation>Titeldatei %1 kann nicht gelesen werden (Zugriff verweigert)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Settings file %1 not found: write it with the window&apos;s File &gt; Save Settings</source>
+        <translation>Einstellungsdatei %1 nicht gefunden: schreiben Sie sie im Fenster mit Datei &gt; Einstellungen speichern</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Settings file %1 cannot be read: %2</source>
+        <translation>Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Settings file %1 %2</source>
+        <translation>Einstellungsdatei %1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Settings refused: %1; the settings in force stay</source>
+        <translation>Einstellungen abgelehnt: %1; die geltenden Einstellungen bleiben</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceStatus.cpp" line="+24"/>
+        <source>%1: skip rule does not parse: %2</source>
+        <translation>%1: Regel zum Überspringen ist ungültig: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Destination not read: %1</source>
+        <translation>Ziel nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Metrics file not written: %1</source>
+        <translation>Metrikdatei nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/UC_XMLConfig.cpp" line="+73"/>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/XMLDocument.cpp" line="+28"/>
+        <source>Document is empty</source>
+        <translation>Das Dokument ist leer</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1<byte value="xd"/>
+Line: %2<byte value="xd"/>
+%3</source>
+        <translation>%1<byte value="xd"/>
+Zeile: %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>&quot;%1&quot; is not a valid name for a settings file</source>
+        <translation>„%1“ ist kein gültiger Name für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file is larger than %1 MB</source>
+        <translation>Die Einstellungsdatei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Entity declarations are not allowed in a settings file</source>
+        <translation>Entity-Deklarationen sind in einer Einstellungsdatei nicht erlaubt</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>The settings could not be converted to %1</source>
+        <translation>Die Einstellungen konnten nicht in %1 umgewandelt werden</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
+        <translation>Der Wert von %1 in %2 enthält ein Zeichen, das eine Einstellungsdatei nicht speichern kann</translation>
     </message>
 </context>
 <context>
@@ -772,8 +1363,8 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+143"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
         <source>Start Auto Update</source>
         <translation>Auto-Update starten</translation>
     </message>
@@ -829,61 +1420,56 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
         <source>Stop Auto Update</source>
         <translation>Auto-Update stoppen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+64"/>
         <source>Stop Adaptor</source>
         <translation>Adapter stoppen</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <location line="+0"/>
         <source>Start Adaptor</source>
         <translation>Adapter starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+51"/>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+58"/>
         <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
 %2</source>
         <translation>Ziele in „%1“ nicht gelesen:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Sprache des Systems</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Hide</source>
         <translation>Ausblenden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>

@@ -350,7 +350,7 @@ Los demás nombres son marcas de sus dueños.</translation>
         <translation>Dirección: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
         <translation>Escriba la dirección del servidor, por ejemplo http://localhost:8000.</translation>
     </message>
@@ -542,7 +542,7 @@ Los demás nombres son marcas de sus dueños.</translation>
         <translation>%1 destinos OK</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 of %2 destinations failing: %3</source>
         <translation>%1 de %2 destinos con fallos: %3</translation>
     </message>
@@ -560,7 +560,7 @@ Los demás nombres son marcas de sus dueños.</translation>
 <context>
     <name>ErrorGuard</name>
     <message>
-        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <location filename="../src/ui/ErrorGuard.h" line="+30"/>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
@@ -620,24 +620,24 @@ Los demás nombres son marcas de sus dueños.</translation>
 <context>
     <name>StatusText</name>
     <message>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <source>ERROR: Invalid Host Name!</source>
         <translation>ERROR: ¡Nombre de servidor no válido!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Invalid Port Number!</source>
         <translation>ERROR: ¡Número de puerto no válido!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Sending empty DJ Message</source>
         <translation>ERROR: El mensaje del DJ está vacío</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Last Update %1</source>
         <translation>Última actualización: %1</translation>
     </message>
@@ -687,9 +687,600 @@ Los demás nombres son marcas de sus dueños.</translation>
         <translation>ERROR: ¡Falló la conexión!</translation>
     </message>
     <message>
+        <location line="+157"/>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name not found</source>
+        <translation>nombre no encontrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>refused</source>
+        <translation>rechazada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unreachable</source>
+        <translation>inalcanzable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>time-out</source>
+        <translation>tiempo agotado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reset</source>
+        <translation>restablecida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>closed</source>
+        <translation>cerrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rejected</source>
+        <translation>rechazada por el receptor</translation>
+    </message>
+    <message>
         <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
         <source>File to watch doesn&apos;t exist</source>
         <translation>El archivo que se vigila no existe</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/BodyTemplate.cpp" line="+40"/>
+        <source>%1 (at character %2)</source>
+        <translation>%1 (en el carácter %2)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The brace is not closed: a placeholder is %1</source>
+        <translation>La llave no está cerrada: un marcador es %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>{%1} is not a placeholder: use %2</source>
+        <translation>{%1} no es un marcador: use %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>{password} cannot go into a body, only into a header line or the address</source>
+        <translation>{password} no puede ir en el cuerpo, solo en un encabezado o en la dirección</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>A header line is &quot;Name: value&quot;: no &quot;:&quot;</source>
+        <translation>Un encabezado es &quot;Nombre: valor&quot;: falta &quot;:&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The header line has no name before &quot;:&quot;</source>
+        <translation>El encabezado no tiene nombre antes de &quot;:&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A header&apos;s name is letters, digits and -!#$%&amp;&apos;*+.^_`|~ alone</source>
+        <translation>El nombre de un encabezado solo lleva letras, dígitos y -!#$%&amp;&apos;*+.^_`|~</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is set by the request itself</source>
+        <translation>%1 lo pone la propia solicitud</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A header&apos;s value holds no control character</source>
+        <translation>El valor de un encabezado no puede llevar caracteres de control</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationRequest.cpp" line="+31"/>
+        <source>not a valid URL</source>
+        <translation>no es una URL válida</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not an http or https URL</source>
+        <translation>no es una URL http ni https</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no host in the URL</source>
+        <translation>no tiene host en la URL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The template</source>
+        <translation>La plantilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address</source>
+        <translation>La dirección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address</source>
+        <translation>La dirección del servidor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is wrong: %2</source>
+        <translation>%1 es incorrecta: %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The body template is wrong: %1</source>
+        <translation>La plantilla del cuerpo es incorrecta: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Header line %1 is wrong: %2</source>
+        <translation>El encabezado %1 es incorrecto: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Header line %1 (%2) holds a line break or another control character once filled in: not sent</source>
+        <translation>El encabezado %1 (%2), una vez rellenado, lleva un salto de línea u otro carácter de control: no se envía</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No file is named</source>
+        <translation>No se indica ningún archivo</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Unknown kind of destination</source>
+        <translation>Tipo de destino desconocido</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationSettings.cpp" line="+109"/>
+        <source>&quot;%1&quot; is not a valid destination id</source>
+        <translation>&quot;%1&quot; no es un identificador de destino válido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The destination id &quot;%1&quot; is used twice</source>
+        <translation>El identificador de destino &quot;%1&quot; se usa dos veces</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1, %2: %3</source>
+        <translation>Destino %1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>delay</source>
+        <translation>el retardo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>least interval</source>
+        <translation>el intervalo mínimo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>history</source>
+        <translation>el historial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of skip rules</source>
+        <translation>el número de reglas para omitir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of header lines</source>
+        <translation>el número de encabezados</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Destination %1: the %2 %3 is not within %4 to %5</source>
+        <translation>Destino %1: %2 (%3) no está entre %4 y %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destination %1: %2 is %3, but %4 is missing or empty</source>
+        <translation>Destino %1: %2 es %3, pero %4 falta o está vacío</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Destination %1: &quot;%2&quot; is not %3</source>
+        <translation>Destino %1: &quot;%2&quot; no es %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Destination %1: &quot;%2&quot; is not a kind of destination</source>
+        <translation>Destino %1: &quot;%2&quot; no es un tipo de destino</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1: the stream id %2 is not 1 or more</source>
+        <translation>Destino %1: el ID de stream %2 no es 1 o más</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Destination %1: &quot;%2&quot; is not a charset</source>
+        <translation>Destino %1: &quot;%2&quot; no es un juego de caracteres</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>%1 (destination %2, &quot;%3&quot;, left off and kept in the file as it is)</source>
+        <translation>%1 (destino %2, &quot;%3&quot;, omitido y conservado tal cual en el archivo)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationState.cpp" line="+17"/>
+        <source>%1, next try in %2</source>
+        <translation>%1, próximo intento en %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Waiting until %1</source>
+        <translation>Esperando hasta las %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+20"/>
+        <location filename="../src/destinations/HttpTransport.cpp" line="+61"/>
+        <source>Delivered</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Waiting for its password</source>
+        <translation>Esperando su contraseña</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Rule %1 gave up on the title (its match limit), taken as a match</source>
+        <translation>La regla %1 se rindió con el título (su límite de coincidencia), se toma como coincidencia</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Skipped by rule %1</source>
+        <translation>Omitido por la regla %1</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Not delivered: %1</source>
+        <translation>No entregado: %1</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>%1, retry %2 under way</source>
+        <translation>%1, reintento %2 en curso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, sending again</source>
+        <translation>%1, enviando de nuevo</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Replaced by rule %1</source>
+        <translation>Reemplazado por la regla %1</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+11"/>
+        <source>No receiver (%1)</source>
+        <translation>Ningún receptor (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered &quot;%1&quot;</source>
+        <translation>El receptor respondió &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered HTTP %1 (%2)</source>
+        <translation>El receptor respondió HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request failed (%1)</source>
+        <translation>La solicitud falló (%1)</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Writing the file did not end within %1 s</source>
+        <translation>La escritura del archivo no terminó en %1 s</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stopped before an answer</source>
+        <translation>detenido antes de una respuesta</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/HttpTransport.cpp" line="-11"/>
+        <source>Certificate error: %1</source>
+        <translation>Error de certificado: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Wrong user name or password (%1)</source>
+        <translation>Usuario o contraseña incorrectos (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error (%1)</source>
+        <translation>Error del servidor (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused (%1)</source>
+        <translation>Rechazado (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connection refused</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Host not found</source>
+        <translation>Host no encontrado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No answer in time</source>
+        <translation>Sin respuesta a tiempo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No answer in time (none complete within %1)</source>
+        <translation>Sin respuesta a tiempo (ninguna completa en %1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>No certificate in &quot;%1&quot;</source>
+        <translation>No hay ningún certificado en &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This build has no TLS</source>
+        <translation>Esta compilación no tiene TLS</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The server&apos;s answer passed %1 MiB, not read further</source>
+        <translation>La respuesta del servidor superó %1 MiB, no se leyó más</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>More than %1 redirects, not followed further: %2</source>
+        <translation>Más de %1 redirecciones, no se siguen más: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected to an address that is not http or https, not followed: %1</source>
+        <translation>Redirigido a una dirección que no es http ni https, no se sigue: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected from https down to http, not followed: %1</source>
+        <translation>Redirigido de https a http, no se sigue: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Redirected to another server, not followed (the password goes only to %1): %2</source>
+        <translation>Redirigido a otro servidor, no se sigue (la contraseña solo va a %1): %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Redirected to another server, not followed (the hook&apos;s header lines go only to %1): %2</source>
+        <translation>Redirigido a otro servidor, no se sigue (los encabezados del webhook solo van a %1): %2</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/SkipRules.cpp" line="+64"/>
+        <source>Rule %1: %2</source>
+        <translation>Regla %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rule %1: %2 at position %3</source>
+        <translation>Regla %1: %2 en la posición %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the pattern is empty</source>
+        <translation>el patrón está vacío</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the pattern is longer than %1 characters</source>
+        <translation>el patrón tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>half a surrogate pair</source>
+        <translation>medio par suplente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings of the engine&apos;s limits and speed are not allowed</source>
+        <translation>no se permiten ajustes de los límites ni de la velocidad del motor</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter.cpp" line="+23"/>
+        <source>Cannot write &quot;%1&quot;: its folder does not exist</source>
+        <translation>No se puede escribir &quot;%1&quot;: su carpeta no existe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot write &quot;%1&quot;: it is a folder</source>
+        <translation>No se puede escribir &quot;%1&quot;: es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot write &quot;%1&quot;: it is not a regular file (a pipe or a device)</source>
+        <translation>No se puede escribir &quot;%1&quot;: no es un archivo normal (es una tubería o un dispositivo)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: the file is read-only</source>
+        <translation>No se puede escribir &quot;%1&quot;: el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Cannot write &quot;%1&quot;: its folder cannot be written (%2)</source>
+        <translation>No se puede escribir &quot;%1&quot;: no se puede escribir en su carpeta (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the symbolic link &quot;%1&quot; belongs to another user (uid %2) in a sticky folder that anyone may write to, and is not followed</source>
+        <translation>el enlace simbólico &quot;%1&quot; pertenece a otro usuario (uid %2) en una carpeta sticky en la que cualquiera puede escribir, y no se sigue</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>more than %1 symbolic links lead to the file</source>
+        <translation>más de %1 enlaces simbólicos llevan al archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceShell.cpp" line="+34"/>
+        <source>names no receiver (Host is empty)</source>
+        <translation>no indica ningún receptor (Host está vacío)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>names no receiver (Port is empty)</source>
+        <translation>no indica ningún receptor (Port está vacío)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>names no song file (TextFile is empty)</source>
+        <translation>no indica ningún archivo de la canción (TextFile está vacío)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>names a receiver that cannot be sent to (Host &quot;%1&quot; is no http:// address with a host name)</source>
+        <translation>indica un receptor al que no se puede enviar (Host &quot;%1&quot; no es una dirección http:// con nombre de host)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>names a receiver that cannot be sent to (Port %1 is not between 1 and 65535)</source>
+        <translation>indica un receptor al que no se puede enviar (Port %1 no está entre 1 y 65535)</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Song file %1 not found</source>
+        <translation>No se encontró el archivo de la canción %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Song file %1 not found: no such folder</source>
+        <translation>No se encontró el archivo de la canción %1: la carpeta no existe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Song file %1 cannot be read (access denied)</source>
+        <translation>No se puede leer el archivo de la canción %1 (acceso denegado)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Settings file %1 not found: write it with the window&apos;s File &gt; Save Settings</source>
+        <translation>No se encontró el archivo de configuración %1: escríbalo con Archivo &gt; Guardar configuración de la ventana</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Settings file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Settings file %1 %2</source>
+        <translation>El archivo de configuración %1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Settings refused: %1; the settings in force stay</source>
+        <translation>Configuración rechazada: %1; se mantiene la configuración vigente</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceStatus.cpp" line="+24"/>
+        <source>%1: skip rule does not parse: %2</source>
+        <translation>%1: una regla para omitir no es válida: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Destination not read: %1</source>
+        <translation>Destino no leído: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Metrics file not written: %1</source>
+        <translation>Archivo de métricas no escrito: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/UC_XMLConfig.cpp" line="+73"/>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/XMLDocument.cpp" line="+28"/>
+        <source>Document is empty</source>
+        <translation>El documento está vacío</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1<byte value="xd"/>
+Line: %2<byte value="xd"/>
+%3</source>
+        <translation>%1<byte value="xd"/>
+Línea: %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>&quot;%1&quot; is not a valid name for a settings file</source>
+        <translation>&quot;%1&quot; no es un nombre válido para un archivo de configuración</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>No se puede leer &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file is larger than %1 MB</source>
+        <translation>El archivo de configuración tiene más de %1 MB</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Entity declarations are not allowed in a settings file</source>
+        <translation>No se permiten declaraciones de entidades en un archivo de configuración</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>The settings could not be converted to %1</source>
+        <translation>No se pudo convertir la configuración a %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
+        <translation>El valor de %1 en %2 lleva un carácter que un archivo de configuración no puede guardar</translation>
     </message>
 </context>
 <context>
@@ -772,8 +1363,8 @@ Los demás nombres son marcas de sus dueños.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+143"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
         <source>Start Auto Update</source>
         <translation>Iniciar actualización</translation>
     </message>
@@ -829,61 +1420,56 @@ Los demás nombres son marcas de sus dueños.</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
         <source>Stop Auto Update</source>
         <translation>Detener actualización</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+64"/>
         <source>Stop Adaptor</source>
         <translation>Detener adaptador</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <location line="+0"/>
         <source>Start Adaptor</source>
         <translation>Iniciar adaptador</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+51"/>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+58"/>
         <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
 %2</source>
         <translation>Destinos de «%1» no leídos:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Hide</source>
         <translation>Ocultar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>

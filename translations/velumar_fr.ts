@@ -350,7 +350,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
         <translation>Adresse : %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
         <translation>Saisissez l&apos;adresse du serveur, par exemple http://localhost:8000.</translation>
     </message>
@@ -542,7 +542,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
         <translation>%1 destinations OK</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 of %2 destinations failing: %3</source>
         <translation>%1 destinations sur %2 en échec : %3</translation>
     </message>
@@ -560,7 +560,7 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
 <context>
     <name>ErrorGuard</name>
     <message>
-        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <location filename="../src/ui/ErrorGuard.h" line="+30"/>
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
     </message>
@@ -620,24 +620,24 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
 <context>
     <name>StatusText</name>
     <message>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <source>ERROR: Invalid Host Name!</source>
         <translation>ERREUR : nom d’hôte non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Invalid Port Number!</source>
         <translation>ERREUR : numéro de port non valide !</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Sending empty DJ Message</source>
         <translation>ERREUR : le message DJ est vide</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Last Update %1</source>
         <translation>Dernière mise à jour : %1</translation>
     </message>
@@ -687,9 +687,600 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
         <translation>ERREUR : échec de la connexion !</translation>
     </message>
     <message>
+        <location line="+157"/>
+        <source>not sent</source>
+        <translation>non envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name not found</source>
+        <translation>nom introuvable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>refused</source>
+        <translation>refusée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unreachable</source>
+        <translation>injoignable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>time-out</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reset</source>
+        <translation>réinitialisée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>closed</source>
+        <translation>fermée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rejected</source>
+        <translation>rejetée</translation>
+    </message>
+    <message>
         <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
         <source>File to watch doesn&apos;t exist</source>
         <translation>Le fichier à surveiller n’existe pas</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/BodyTemplate.cpp" line="+40"/>
+        <source>%1 (at character %2)</source>
+        <translation>%1 (au caractère %2)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The brace is not closed: a placeholder is %1</source>
+        <translation>L’accolade n’est pas fermée : un espace réservé est %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>{%1} is not a placeholder: use %2</source>
+        <translation>{%1} n’est pas un espace réservé : utilisez %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>{password} cannot go into a body, only into a header line or the address</source>
+        <translation>{password} ne peut pas aller dans le corps, seulement dans un en-tête ou dans l’adresse</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>A header line is &quot;Name: value&quot;: no &quot;:&quot;</source>
+        <translation>Un en-tête s’écrit « Nom: valeur » : il manque « : »</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The header line has no name before &quot;:&quot;</source>
+        <translation>L’en-tête n’a pas de nom avant « : »</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A header&apos;s name is letters, digits and -!#$%&amp;&apos;*+.^_`|~ alone</source>
+        <translation>Le nom d’un en-tête ne contient que des lettres, des chiffres et -!#$%&amp;&apos;*+.^_`|~</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is set by the request itself</source>
+        <translation>%1 est défini par la requête elle-même</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A header&apos;s value holds no control character</source>
+        <translation>La valeur d’un en-tête ne peut pas contenir de caractère de contrôle</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationRequest.cpp" line="+31"/>
+        <source>not a valid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not an http or https URL</source>
+        <translation>URL ni http ni https</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no host in the URL</source>
+        <translation>aucun hôte dans l’URL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The template</source>
+        <translation>Le modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address</source>
+        <translation>L’adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address</source>
+        <translation>L’adresse du serveur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is wrong: %2</source>
+        <translation>%1 contient une erreur : %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The body template is wrong: %1</source>
+        <translation>Le modèle du corps est incorrect : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Header line %1 is wrong: %2</source>
+        <translation>L’en-tête %1 est incorrect : %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Header line %1 (%2) holds a line break or another control character once filled in: not sent</source>
+        <translation>L’en-tête %1 (%2), une fois rempli, contient un saut de ligne ou un autre caractère de contrôle : non envoyé</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No file is named</source>
+        <translation>Aucun fichier n’est indiqué</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Unknown kind of destination</source>
+        <translation>Type de destination inconnu</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationSettings.cpp" line="+109"/>
+        <source>&quot;%1&quot; is not a valid destination id</source>
+        <translation>« %1 » n’est pas un identifiant de destination valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The destination id &quot;%1&quot; is used twice</source>
+        <translation>L’identifiant de destination « %1 » est utilisé deux fois</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1, %2: %3</source>
+        <translation>Destination %1, %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>delay</source>
+        <translation>le délai</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>least interval</source>
+        <translation>l’intervalle minimal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>history</source>
+        <translation>l’historique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of skip rules</source>
+        <translation>le nombre de règles d’omission</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of header lines</source>
+        <translation>le nombre d’en-têtes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Destination %1: the %2 %3 is not within %4 to %5</source>
+        <translation>Destination %1 : %2 (%3) n’est pas compris entre %4 et %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destination %1: %2 is %3, but %4 is missing or empty</source>
+        <translation>Destination %1 : %2 vaut %3, mais %4 manque ou est vide</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Destination %1: &quot;%2&quot; is not %3</source>
+        <translation>Destination %1 : « %2 » n’est pas %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Destination %1: &quot;%2&quot; is not a kind of destination</source>
+        <translation>Destination %1 : « %2 » n’est pas un type de destination</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1: the stream id %2 is not 1 or more</source>
+        <translation>Destination %1 : l’identifiant de flux %2 n’est pas supérieur ou égal à 1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Destination %1: &quot;%2&quot; is not a charset</source>
+        <translation>Destination %1 : « %2 » n’est pas un jeu de caractères</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>%1 (destination %2, &quot;%3&quot;, left off and kept in the file as it is)</source>
+        <translation>%1 (destination %2, « %3 », laissée de côté et gardée telle quelle dans le fichier)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationState.cpp" line="+17"/>
+        <source>%1, next try in %2</source>
+        <translation>%1, prochain essai dans %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Waiting until %1</source>
+        <translation>En attente jusqu’à %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+20"/>
+        <location filename="../src/destinations/HttpTransport.cpp" line="+61"/>
+        <source>Delivered</source>
+        <translation>Livré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Waiting for its password</source>
+        <translation>En attente de son mot de passe</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Rule %1 gave up on the title (its match limit), taken as a match</source>
+        <translation>La règle %1 a renoncé sur le titre (sa limite de correspondance), comptée comme correspondance</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Skipped by rule %1</source>
+        <translation>Omis par la règle %1</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Not delivered: %1</source>
+        <translation>Non livré : %1</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>%1, retry %2 under way</source>
+        <translation>%1, nouvel essai %2 en cours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, sending again</source>
+        <translation>%1, nouvel envoi en cours</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Replaced by rule %1</source>
+        <translation>Remplacé par la règle %1</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+11"/>
+        <source>No receiver (%1)</source>
+        <translation>Aucun récepteur (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered &quot;%1&quot;</source>
+        <translation>Le récepteur a répondu « %1 »</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered HTTP %1 (%2)</source>
+        <translation>Le récepteur a répondu HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request failed (%1)</source>
+        <translation>La requête a échoué (%1)</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Writing the file did not end within %1 s</source>
+        <translation>L’écriture du fichier ne s’est pas terminée en %1 s</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stopped before an answer</source>
+        <translation>arrêté avant une réponse</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/HttpTransport.cpp" line="-11"/>
+        <source>Certificate error: %1</source>
+        <translation>Erreur de certificat : %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Wrong user name or password (%1)</source>
+        <translation>Nom d’utilisateur ou mot de passe incorrect (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error (%1)</source>
+        <translation>Erreur du serveur (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused (%1)</source>
+        <translation>Refusé (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Host not found</source>
+        <translation>Hôte introuvable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No answer in time</source>
+        <translation>Pas de réponse à temps</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No answer in time (none complete within %1)</source>
+        <translation>Pas de réponse à temps (aucune complète en %1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>No certificate in &quot;%1&quot;</source>
+        <translation>Aucun certificat dans « %1 »</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This build has no TLS</source>
+        <translation>Cette version n’a pas TLS</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The server&apos;s answer passed %1 MiB, not read further</source>
+        <translation>La réponse du serveur a dépassé %1 Mio, pas lue plus loin</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>More than %1 redirects, not followed further: %2</source>
+        <translation>Plus de %1 redirections, non suivies plus loin : %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected to an address that is not http or https, not followed: %1</source>
+        <translation>Redirigé vers une adresse ni http ni https, non suivie : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected from https down to http, not followed: %1</source>
+        <translation>Redirigé de https vers http, non suivie : %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Redirected to another server, not followed (the password goes only to %1): %2</source>
+        <translation>Redirigé vers un autre serveur, non suivie (le mot de passe ne va qu’à %1) : %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Redirected to another server, not followed (the hook&apos;s header lines go only to %1): %2</source>
+        <translation>Redirigé vers un autre serveur, non suivie (les en-têtes du webhook ne vont qu’à %1) : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/SkipRules.cpp" line="+64"/>
+        <source>Rule %1: %2</source>
+        <translation>Règle %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rule %1: %2 at position %3</source>
+        <translation>Règle %1 : %2 à la position %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the pattern is empty</source>
+        <translation>le motif est vide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the pattern is longer than %1 characters</source>
+        <translation>le motif dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>half a surrogate pair</source>
+        <translation>une moitié de paire de substitution</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings of the engine&apos;s limits and speed are not allowed</source>
+        <translation>les paramètres des limites et de la vitesse du moteur ne sont pas permis</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter.cpp" line="+23"/>
+        <source>Cannot write &quot;%1&quot;: its folder does not exist</source>
+        <translation>Impossible d’écrire « %1 » : son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot write &quot;%1&quot;: it is a folder</source>
+        <translation>Impossible d’écrire « %1 » : c’est un dossier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot write &quot;%1&quot;: it is not a regular file (a pipe or a device)</source>
+        <translation>Impossible d’écrire « %1 » : ce n’est pas un fichier ordinaire (un tube ou un périphérique)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: the file is read-only</source>
+        <translation>Impossible d’écrire « %1 » : le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Cannot write &quot;%1&quot;: its folder cannot be written (%2)</source>
+        <translation>Impossible d’écrire « %1 » : son dossier n’accepte pas l’écriture (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the symbolic link &quot;%1&quot; belongs to another user (uid %2) in a sticky folder that anyone may write to, and is not followed</source>
+        <translation>le lien symbolique « %1 » appartient à un autre utilisateur (uid %2) dans un dossier sticky où tout le monde peut écrire, et n’est pas suivi</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>more than %1 symbolic links lead to the file</source>
+        <translation>plus de %1 liens symboliques mènent au fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceShell.cpp" line="+34"/>
+        <source>names no receiver (Host is empty)</source>
+        <translation>n’indique aucun récepteur (Host est vide)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>names no receiver (Port is empty)</source>
+        <translation>n’indique aucun récepteur (Port est vide)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>names no song file (TextFile is empty)</source>
+        <translation>n’indique aucun fichier du titre (TextFile est vide)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>names a receiver that cannot be sent to (Host &quot;%1&quot; is no http:// address with a host name)</source>
+        <translation>indique un récepteur auquel rien ne peut être envoyé (Host « %1 » n’est pas une adresse http:// avec un nom d’hôte)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>names a receiver that cannot be sent to (Port %1 is not between 1 and 65535)</source>
+        <translation>indique un récepteur auquel rien ne peut être envoyé (Port %1 n’est pas entre 1 et 65535)</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Song file %1 not found</source>
+        <translation>Fichier du titre %1 introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Song file %1 not found: no such folder</source>
+        <translation>Fichier du titre %1 introuvable : le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Song file %1 cannot be read (access denied)</source>
+        <translation>Le fichier du titre %1 ne peut pas être lu (accès refusé)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Settings file %1 not found: write it with the window&apos;s File &gt; Save Settings</source>
+        <translation>Fichier de paramètres %1 introuvable : écrivez-le avec Fichier &gt; Enregistrer les paramètres de la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Settings file %1 cannot be read: %2</source>
+        <translation>Le fichier de paramètres %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Settings file %1 %2</source>
+        <translation>Le fichier de paramètres %1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Settings refused: %1; the settings in force stay</source>
+        <translation>Paramètres refusés : %1 ; les paramètres en vigueur restent</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceStatus.cpp" line="+24"/>
+        <source>%1: skip rule does not parse: %2</source>
+        <translation>%1 : une règle d’omission n’est pas valide : %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Destination not read: %1</source>
+        <translation>Destination non lue : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Metrics file not written: %1</source>
+        <translation>Fichier de métriques non écrit : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/UC_XMLConfig.cpp" line="+73"/>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/XMLDocument.cpp" line="+28"/>
+        <source>Document is empty</source>
+        <translation>Le document est vide</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1<byte value="xd"/>
+Line: %2<byte value="xd"/>
+%3</source>
+        <translation>%1<byte value="xd"/>
+Ligne : %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>&quot;%1&quot; is not a valid name for a settings file</source>
+        <translation>« %1 » n’est pas un nom valide pour un fichier de paramètres</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file is larger than %1 MB</source>
+        <translation>Le fichier de paramètres dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Entity declarations are not allowed in a settings file</source>
+        <translation>Les déclarations d’entités ne sont pas permises dans un fichier de paramètres</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>The settings could not be converted to %1</source>
+        <translation>Les paramètres n’ont pas pu être convertis en %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
+        <translation>La valeur de %1 dans %2 contient un caractère qu’un fichier de paramètres ne peut pas stocker</translation>
     </message>
 </context>
 <context>
@@ -772,8 +1363,8 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+143"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
         <source>Start Auto Update</source>
         <translation>Lancer la mise à jour</translation>
     </message>
@@ -829,61 +1420,56 @@ Les autres noms sont des marques de leurs propriétaires.</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
         <source>Stop Auto Update</source>
         <translation>Arrêter la mise à jour</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+64"/>
         <source>Stop Adaptor</source>
         <translation>Arrêter l’adaptateur</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <location line="+0"/>
         <source>Start Adaptor</source>
         <translation>Démarrer l’adaptateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+51"/>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+58"/>
         <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
 %2</source>
         <translation>Destinations de « %1 » non lues :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Langue du système</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Show</source>
         <translation>Afficher</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Hide</source>
         <translation>Masquer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>

@@ -350,7 +350,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>Indirizzo: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Enter the server&apos;s address, for example http://localhost:8000.</source>
         <translation>Inserisci l&apos;indirizzo del server, per esempio http://localhost:8000.</translation>
     </message>
@@ -542,7 +542,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>%1 destinazioni OK</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 of %2 destinations failing: %3</source>
         <translation>%1 di %2 destinazioni con errori: %3</translation>
     </message>
@@ -560,7 +560,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
 <context>
     <name>ErrorGuard</name>
     <message>
-        <location filename="../src/ui/ErrorGuard.h" line="+28"/>
+        <location filename="../src/ui/ErrorGuard.h" line="+30"/>
         <source>Unexpected error</source>
         <translation>Errore imprevisto</translation>
     </message>
@@ -620,24 +620,24 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
 <context>
     <name>StatusText</name>
     <message>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <location filename="../src/events/DeliveryCore.cpp" line="+224"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+44"/>
         <source>ERROR: Invalid Host Name!</source>
         <translation>ERRORE: nome host non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/events/DeliveryCore.cpp" line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Invalid Port Number!</source>
         <translation>ERRORE: numero di porta non valido!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+1"/>
         <source>ERROR: Sending empty DJ Message</source>
         <translation>ERRORE: il messaggio del DJ è vuoto</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Last Update %1</source>
         <translation>Ultimo aggiornamento: %1</translation>
     </message>
@@ -687,9 +687,600 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>ERRORE: connessione non riuscita!</translation>
     </message>
     <message>
+        <location line="+157"/>
+        <source>not sent</source>
+        <translation>non inviato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name not found</source>
+        <translation>nome non trovato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>refused</source>
+        <translation>rifiutata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unreachable</source>
+        <translation>non raggiungibile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>time-out</source>
+        <translation>tempo scaduto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reset</source>
+        <translation>reimpostata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>closed</source>
+        <translation>chiusa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rejected</source>
+        <translation>respinta</translation>
+    </message>
+    <message>
         <location filename="../src/watch/UP_NotifyFile.h" line="+14"/>
         <source>File to watch doesn&apos;t exist</source>
         <translation>Il file da sorvegliare non esiste</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/BodyTemplate.cpp" line="+40"/>
+        <source>%1 (at character %2)</source>
+        <translation>%1 (al carattere %2)</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>The brace is not closed: a placeholder is %1</source>
+        <translation>La parentesi graffa non è chiusa: un segnaposto è %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>{%1} is not a placeholder: use %2</source>
+        <translation>{%1} non è un segnaposto: usa %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>{password} cannot go into a body, only into a header line or the address</source>
+        <translation>{password} non può andare nel corpo, solo in un’intestazione o nell’indirizzo</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>A header line is &quot;Name: value&quot;: no &quot;:&quot;</source>
+        <translation>Un’intestazione è &quot;Nome: valore&quot;: manca &quot;:&quot;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The header line has no name before &quot;:&quot;</source>
+        <translation>L’intestazione non ha un nome prima di &quot;:&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A header&apos;s name is letters, digits and -!#$%&amp;&apos;*+.^_`|~ alone</source>
+        <translation>Il nome di un’intestazione contiene solo lettere, cifre e -!#$%&amp;&apos;*+.^_`|~</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is set by the request itself</source>
+        <translation>%1 è impostato dalla richiesta stessa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A header&apos;s value holds no control character</source>
+        <translation>Il valore di un’intestazione non può contenere caratteri di controllo</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationRequest.cpp" line="+31"/>
+        <source>not a valid URL</source>
+        <translation>non è un URL valido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not an http or https URL</source>
+        <translation>non è un URL http o https</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no host in the URL</source>
+        <translation>non ha un host nell’URL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The template</source>
+        <translation>Il modello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The address</source>
+        <translation>L’indirizzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server&apos;s address</source>
+        <translation>L’indirizzo del server</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 is wrong: %2</source>
+        <translation>%1 è errato: %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The body template is wrong: %1</source>
+        <translation>Il modello del corpo è errato: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Header line %1 is wrong: %2</source>
+        <translation>L’intestazione %1 è errata: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Header line %1 (%2) holds a line break or another control character once filled in: not sent</source>
+        <translation>L’intestazione %1 (%2), una volta compilata, contiene un a capo o un altro carattere di controllo: non inviata</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No file is named</source>
+        <translation>Nessun file indicato</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Unknown kind of destination</source>
+        <translation>Tipo di destinazione sconosciuto</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationSettings.cpp" line="+109"/>
+        <source>&quot;%1&quot; is not a valid destination id</source>
+        <translation>&quot;%1&quot; non è un identificativo di destinazione valido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The destination id &quot;%1&quot; is used twice</source>
+        <translation>L’identificativo di destinazione &quot;%1&quot; è usato due volte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1, %2: %3</source>
+        <translation>Destinazione %1, %2: %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>delay</source>
+        <translation>il ritardo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>least interval</source>
+        <translation>l’intervallo minimo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>history</source>
+        <translation>la cronologia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of skip rules</source>
+        <translation>il numero di regole per saltare</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>number of header lines</source>
+        <translation>il numero di intestazioni</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Destination %1: the %2 %3 is not within %4 to %5</source>
+        <translation>Destinazione %1: %2 (%3) non è tra %4 e %5</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Destination %1: %2 is %3, but %4 is missing or empty</source>
+        <translation>Destinazione %1: %2 è %3, ma %4 manca o è vuoto</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Destination %1: &quot;%2&quot; is not %3</source>
+        <translation>Destinazione %1: &quot;%2&quot; non è %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Destination %1: &quot;%2&quot; is not a kind of destination</source>
+        <translation>Destinazione %1: &quot;%2&quot; non è un tipo di destinazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Destination %1: the stream id %2 is not 1 or more</source>
+        <translation>Destinazione %1: l’ID dello stream %2 non è 1 o più</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Destination %1: &quot;%2&quot; is not a charset</source>
+        <translation>Destinazione %1: &quot;%2&quot; non è un set di caratteri</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>%1 (destination %2, &quot;%3&quot;, left off and kept in the file as it is)</source>
+        <translation>%1 (destinazione %2, &quot;%3&quot;, tralasciata e conservata così com’è nel file)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationState.cpp" line="+17"/>
+        <source>%1, next try in %2</source>
+        <translation>%1, prossimo tentativo tra %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Waiting until %1</source>
+        <translation>In attesa fino alle %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+20"/>
+        <location filename="../src/destinations/HttpTransport.cpp" line="+61"/>
+        <source>Delivered</source>
+        <translation>Consegnato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Waiting for its password</source>
+        <translation>In attesa della sua password</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Rule %1 gave up on the title (its match limit), taken as a match</source>
+        <translation>La regola %1 ha rinunciato sul titolo (il suo limite di confronto), considerata una corrispondenza</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Skipped by rule %1</source>
+        <translation>Saltato per la regola %1</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Not delivered: %1</source>
+        <translation>Non consegnato: %1</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>%1, retry %2 under way</source>
+        <translation>%1, tentativo %2 in corso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, sending again</source>
+        <translation>%1, nuovo invio in corso</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Replaced by rule %1</source>
+        <translation>Sostituito per la regola %1</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/DestinationWorker.cpp" line="+11"/>
+        <source>No receiver (%1)</source>
+        <translation>Nessun ricevitore (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered &quot;%1&quot;</source>
+        <translation>Il ricevitore ha risposto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The receiver answered HTTP %1 (%2)</source>
+        <translation>Il ricevitore ha risposto HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The request failed (%1)</source>
+        <translation>La richiesta non è riuscita (%1)</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Writing the file did not end within %1 s</source>
+        <translation>La scrittura del file non è terminata entro %1 s</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>stopped before an answer</source>
+        <translation>fermato prima di una risposta</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/HttpTransport.cpp" line="-11"/>
+        <source>Certificate error: %1</source>
+        <translation>Errore del certificato: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Wrong user name or password (%1)</source>
+        <translation>Nome utente o password errati (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error (%1)</source>
+        <translation>Errore del server (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refused (%1)</source>
+        <translation>Rifiutato (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connection refused</source>
+        <translation>Connessione rifiutata</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Host not found</source>
+        <translation>Host non trovato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No answer in time</source>
+        <translation>Nessuna risposta in tempo</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No answer in time (none complete within %1)</source>
+        <translation>Nessuna risposta in tempo (nessuna completa entro %1)</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>No certificate in &quot;%1&quot;</source>
+        <translation>Nessun certificato in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>This build has no TLS</source>
+        <translation>Questa versione non ha TLS</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The server&apos;s answer passed %1 MiB, not read further</source>
+        <translation>La risposta del server ha superato %1 MiB, non letta oltre</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>More than %1 redirects, not followed further: %2</source>
+        <translation>Più di %1 reindirizzamenti, non seguiti oltre: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected to an address that is not http or https, not followed: %1</source>
+        <translation>Reindirizzato a un indirizzo né http né https, non seguito: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Redirected from https down to http, not followed: %1</source>
+        <translation>Reindirizzato da https a http, non seguito: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Redirected to another server, not followed (the password goes only to %1): %2</source>
+        <translation>Reindirizzato a un altro server, non seguito (la password va solo a %1): %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Redirected to another server, not followed (the hook&apos;s header lines go only to %1): %2</source>
+        <translation>Reindirizzato a un altro server, non seguito (le intestazioni del webhook vanno solo a %1): %2</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/SkipRules.cpp" line="+64"/>
+        <source>Rule %1: %2</source>
+        <translation>Regola %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rule %1: %2 at position %3</source>
+        <translation>Regola %1: %2 alla posizione %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the pattern is empty</source>
+        <translation>il modello è vuoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the pattern is longer than %1 characters</source>
+        <translation>il modello è più lungo di %1 caratteri</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>half a surrogate pair</source>
+        <translation>metà di una coppia surrogata</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>settings of the engine&apos;s limits and speed are not allowed</source>
+        <translation>le impostazioni dei limiti e della velocità del motore non sono consentite</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter.cpp" line="+23"/>
+        <source>Cannot write &quot;%1&quot;: its folder does not exist</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: la sua cartella non esiste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot write &quot;%1&quot;: it is a folder</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: è una cartella</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot write &quot;%1&quot;: it is not a regular file (a pipe or a device)</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: non è un file normale (una pipe o un dispositivo)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write &quot;%1&quot;: the file is read-only</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: il file è di sola lettura</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Cannot write &quot;%1&quot;: its folder cannot be written (%2)</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: non si può scrivere nella sua cartella (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the symbolic link &quot;%1&quot; belongs to another user (uid %2) in a sticky folder that anyone may write to, and is not followed</source>
+        <translation>il collegamento simbolico &quot;%1&quot; appartiene a un altro utente (uid %2) in una cartella sticky in cui chiunque può scrivere, e non viene seguito</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>more than %1 symbolic links lead to the file</source>
+        <translation>più di %1 collegamenti simbolici portano al file</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceShell.cpp" line="+34"/>
+        <source>names no receiver (Host is empty)</source>
+        <translation>non indica alcun ricevitore (Host è vuoto)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>names no receiver (Port is empty)</source>
+        <translation>non indica alcun ricevitore (Port è vuoto)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>names no song file (TextFile is empty)</source>
+        <translation>non indica alcun file del brano (TextFile è vuoto)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>names a receiver that cannot be sent to (Host &quot;%1&quot; is no http:// address with a host name)</source>
+        <translation>indica un ricevitore a cui non si può inviare (Host &quot;%1&quot; non è un indirizzo http:// con un nome host)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>names a receiver that cannot be sent to (Port %1 is not between 1 and 65535)</source>
+        <translation>indica un ricevitore a cui non si può inviare (Port %1 non è tra 1 e 65535)</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Song file %1 not found</source>
+        <translation>File del brano %1 non trovato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Song file %1 not found: no such folder</source>
+        <translation>File del brano %1 non trovato: la cartella non esiste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Song file %1 cannot be read (access denied)</source>
+        <translation>Il file del brano %1 non può essere letto (accesso negato)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Settings file %1 not found: write it with the window&apos;s File &gt; Save Settings</source>
+        <translation>File delle impostazioni %1 non trovato: scrivilo con File &gt; Salva impostazioni della finestra</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Settings file %1 cannot be read: %2</source>
+        <translation>Il file delle impostazioni %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Settings file %1 %2</source>
+        <translation>Il file delle impostazioni %1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Settings refused: %1; the settings in force stay</source>
+        <translation>Impostazioni rifiutate: %1; restano le impostazioni in vigore</translation>
+    </message>
+    <message>
+        <location filename="../src/service/ServiceStatus.cpp" line="+24"/>
+        <source>%1: skip rule does not parse: %2</source>
+        <translation>%1: una regola per saltare non è valida: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Destination not read: %1</source>
+        <translation>Destinazione non letta: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Metrics file not written: %1</source>
+        <translation>File delle metriche non scritto: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/UC_XMLConfig.cpp" line="+73"/>
+        <source>&apos;&apos;%1&apos;&apos; is not a valid integer value</source>
+        <translation>&apos;&apos;%1&apos;&apos; non è un numero intero valido</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/XMLDocument.cpp" line="+28"/>
+        <source>Document is empty</source>
+        <translation>Il documento è vuoto</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>%1<byte value="xd"/>
+Line: %2<byte value="xd"/>
+%3</source>
+        <translation>%1<byte value="xd"/>
+Riga: %2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>&quot;%1&quot; is not a valid name for a settings file</source>
+        <translation>&quot;%1&quot; non è un nome valido per un file delle impostazioni</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file is larger than %1 MB</source>
+        <translation>Il file delle impostazioni è più grande di %1 MB</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Entity declarations are not allowed in a settings file</source>
+        <translation>Le dichiarazioni di entità non sono consentite in un file delle impostazioni</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>The settings could not be converted to %1</source>
+        <translation>Non è stato possibile convertire le impostazioni in %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
+        <translation>Il valore di %1 in %2 contiene un carattere che un file delle impostazioni non può memorizzare</translation>
     </message>
 </context>
 <context>
@@ -772,8 +1363,8 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelController.cpp" line="+27"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+143"/>
+        <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
         <source>Start Auto Update</source>
         <translation>Avvia aggiornamento</translation>
     </message>
@@ -829,61 +1420,56 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+85"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
         <source>Stop Auto Update</source>
         <translation>Ferma aggiornamento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+64"/>
         <source>Stop Adaptor</source>
         <translation>Ferma adattatore</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+30"/>
+        <location line="+0"/>
         <source>Start Adaptor</source>
         <translation>Avvia adattatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+51"/>
+        <location filename="../src/ui/UF_QuorvelDestinations.cpp" line="+58"/>
         <source>Destinations in &quot;%1&quot; not read:<byte value="xd"/>
 %2</source>
         <translation>Destinazioni in «%1» non lette:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-105"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Lingua del sistema</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
+        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Show</source>
         <translation>Mostra</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+1"/>
         <source>Hide</source>
         <translation>Nascondi</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/UF_QuorvelTray.cpp" line="+2"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>

@@ -36,12 +36,13 @@ QString placesOf(TemplateUse use) {
                                                      "{password}");
 }
 
-TemplateProblem placed(qsizetype position, const QString& message) {
-    return {position, QStringLiteral("%1 (at character %2)").arg(message).arg(position + 1)};
+TemplateProblem placed(qsizetype position, const ShownText& message) {
+    return {position, ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 (at character %2)"),
+                                     {message, QString::number(position + 1)})};
 }
 
 // The fault without its place, which the caller adds as it counts.
-ParsedTemplate failed(qsizetype position, const QString& message) {
+ParsedTemplate failed(qsizetype position, const ShownText& message) {
     ParsedTemplate parsed;
     parsed.problem = TemplateProblem{position, message};
     return parsed;
@@ -123,8 +124,9 @@ ParsedTemplate parse(const QString& text, TemplateUse use) {
             ++end;
         if (end >= size || text.at(end) != QLatin1Char('}'))
             return failed(
-                i,
-                QStringLiteral("The brace is not closed: a placeholder is %1").arg(placesOf(use)));
+                i, ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                    "The brace is not closed: a placeholder is %1"),
+                                  {placesOf(use)}));
         const QStringView name = QStringView(text).mid(i + 1, end - i - 1);
         std::optional<Placeholder> known;
         for (const Name& n : Names) {
@@ -132,11 +134,13 @@ ParsedTemplate parse(const QString& text, TemplateUse use) {
                 known = n.placeholder;
         }
         if (!known)
-            return failed(i, QStringLiteral("{%1} is not a placeholder: use %2")
-                                 .arg(name.toString(), placesOf(use)));
+            return failed(i, ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                              "{%1} is not a placeholder: use %2"),
+                                            {name.toString(), placesOf(use)}));
         if (*known == Placeholder::Password && use == TemplateUse::Body)
-            return failed(i, QStringLiteral("{password} cannot go into a body, only into a "
-                                            "header line or the address"));
+            return failed(i, ShownText::own(QT_TRANSLATE_NOOP(
+                                 "StatusText", "{password} cannot go into a body, only into a "
+                                               "header line or the address")));
         flush();
         parsed.parts.append({QString(), known});
         i = end + 1;
@@ -159,35 +163,38 @@ std::optional<TemplateProblem> templateProblem(const QString& text, TemplateUse 
 }
 
 std::optional<TemplateProblem> headerLineProblem(const QString& line) {
-    auto problem = [](qsizetype position, const QString& message) {
-        return TemplateProblem{
-            position, QStringLiteral("%1 (at character %2)").arg(message).arg(position + 1)};
+    const auto problem = [](qsizetype position, const char* message,
+                            const std::vector<ShownText>& args = {}) {
+        return placed(position, ShownText::own(message, args));
     };
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)
-        return problem(line.size(), QStringLiteral("A header line is \"Name: value\": no \":\""));
+        return problem(
+            line.size(),
+            QT_TRANSLATE_NOOP("StatusText", "A header line is \"Name: value\": no \":\""));
     const QString name = line.left(colon);
     if (!isToken(name)) {
         qsizetype at = 0;
         while (at < name.size() && isToken(name.at(at)))
             ++at;
-        return problem(at, name.isEmpty()
-                               ? QStringLiteral("The header line has no name before \":\"")
-                               : QStringLiteral("A header's name is letters, digits and "
-                                                "-!#$%&'*+.^_`|~ alone"));
+        return problem(
+            at, name.isEmpty()
+                    ? QT_TRANSLATE_NOOP("StatusText", "The header line has no name before \":\"")
+                    : QT_TRANSLATE_NOOP("StatusText", "A header's name is letters, digits and "
+                                                      "-!#$%&'*+.^_`|~ alone"));
     }
     if (isTransportHeader(name))
-        return problem(0, QStringLiteral("%1 is set by the request itself").arg(name));
+        return problem(0, QT_TRANSLATE_NOOP("StatusText", "%1 is set by the request itself"),
+                       {name});
     const qsizetype start = colon + 1;
     for (qsizetype i = start; i < line.size(); ++i) {
         const char16_t u = line.at(i).unicode();
-        if (u < 0x20 && u != '\t')
-            return problem(i, QStringLiteral("A header's value holds no control character"));
-        if (u == 0x7f)
-            return problem(i, QStringLiteral("A header's value holds no control character"));
+        if ((u < 0x20 && u != '\t') || u == 0x7f)
+            return problem(
+                i, QT_TRANSLATE_NOOP("StatusText", "A header's value holds no control character"));
     }
     if (const ParsedTemplate value = parse(line.mid(start), TemplateUse::Header); value.problem)
-        return problem(start + value.problem->position, value.problem->message);
+        return placed(start + value.problem->position, value.problem->message);
     return std::nullopt;
 }
 

@@ -28,7 +28,7 @@ enum class Placeholder { Title, Artist, Song, Time, Password };
 // QLineEdit's cursor counts them); `message` names the fault and its place, for a person.
 struct TemplateProblem {
     qsizetype position = 0;
-    QString message;
+    ShownText message;
 
     bool operator==(const TemplateProblem&) const = default;
 };

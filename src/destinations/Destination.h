@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/ShownText.h"
+
 #include <QList>
 #include <QString>
 
@@ -87,12 +89,15 @@ struct DestinationResult {
     enum class State { Idle, Sending, Delivered, Failing, Error, Skipped, Waiting };
     State state = State::Idle;
     // "Delivered", "Connection refused, next try in 20 s", "Skipped by rule 2",
-    // "Replaced by rule 1", "Waiting until 14:03:27", …
-    QString text;
+    // "Replaced by rule 1", "Waiting until 14:03:27", …: English in `shown.text`, for the log, the
+    // metrics and the service; a window shows shown.translated().
+    ShownText shown;
     QString title; // the title it concerns
     // A skip rule that gave up on `title` (an expression past its match limit), which then
     // counted as a match: set in the one result that says so.
     int gaveUpRule = 0;
+
+    const QString& text() const { return shown.text; }
 
     // In trouble: its last request failed, to be tried again or not.
     bool failing() const { return state == State::Failing || state == State::Error; }

@@ -17,7 +17,7 @@
 
 namespace {
 
-DestinationRequest invalid(const QString& error) {
+DestinationRequest invalid(const ShownText& error) {
     DestinationRequest request;
     request.error = error;
     return request;
@@ -25,25 +25,30 @@ DestinationRequest invalid(const QString& error) {
 
 // The checks Qt's client would make later, made now so that a bad setup is named before
 // anything is sent: strictly valid, http or https, with a host.
-std::optional<QString> urlProblem(const QByteArray& encoded) {
+std::optional<ShownText> urlProblem(const QByteArray& encoded) {
     const QUrl url = QUrl::fromEncoded(encoded, QUrl::StrictMode);
     if (!url.isValid())
-        return QStringLiteral("not a valid URL");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "not a valid URL"));
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QStringLiteral("not an http or https URL");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "not an http or https URL"));
     if (url.host().isEmpty())
-        return QStringLiteral("no host in the URL");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "no host in the URL"));
     return std::nullopt;
 }
 
+// Which field an address comes from, for its faults.
+const char* const TheTemplate = QT_TRANSLATE_NOOP("StatusText", "The template");
+const char* const TheAddress = QT_TRANSLATE_NOOP("StatusText", "The address");
+const char* const TheServersAddress = QT_TRANSLATE_NOOP("StatusText", "The server's address");
+
 DestinationRequest httpGet(const QByteArray& url, const QString& user, const QString& password,
-                           const QString& what) {
-    if (const std::optional<QString> problem = urlProblem(url))
-        return invalid(
-            QStringLiteral("%1 is %2: %3")
-                .arg(what, *problem,
-                     withoutPassValues(EventLog::withoutCredentials(QString::fromUtf8(url)))));
+                           const char* what) {
+    if (const std::optional<ShownText> problem = urlProblem(url))
+        return invalid(ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "%1 is %2: %3"),
+            {ShownText::own(what), *problem,
+             withoutPassValues(EventLog::withoutCredentials(QString::fromUtf8(url)))}));
     DestinationRequest request;
     request.kind = DestinationRequest::Kind::HttpGet;
     // Qt's client sends escapes in their normal form (RFC 3986: upper-case digits, unreserved
@@ -73,10 +78,11 @@ TemplateValues valuesOf(const Destination& destination, const QString& title,
 // one. {password} puts a key into the address (a directory's partner key, say), so that it is
 // kept as passwords are and not in the settings file; the log shows it as "***".
 DestinationRequest fromUrlTemplate(const Destination& destination, const TemplateValues& values,
-                                   const QString& what) {
+                                   const char* what) {
     const ParsedTemplate parsed = parseTemplate(destination.url.trimmed(), TemplateUse::Url);
     if (parsed.problem)
-        return invalid(QStringLiteral("%1 is wrong: %2").arg(what, parsed.problem->message));
+        return invalid(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 is wrong: %2"),
+                                      {ShownText::own(what), parsed.problem->message}));
     QByteArray url;
     QByteArray shown;
     for (const ParsedTemplate::Part& part : parsed.parts) {
@@ -103,8 +109,7 @@ DestinationRequest fromUrlTemplate(const Destination& destination, const Templat
 
 DestinationRequest fromTemplate(const Destination& destination, const QString& title,
                                 const QDateTime& started) {
-    return fromUrlTemplate(destination, valuesOf(destination, title, started),
-                           QStringLiteral("The template"));
+    return fromUrlTemplate(destination, valuesOf(destination, title, started), TheTemplate);
 }
 
 // A POST of the body template, filled in, with the destination's header lines. The password may
@@ -112,8 +117,7 @@ DestinationRequest fromTemplate(const Destination& destination, const QString& t
 DestinationRequest webHook(const Destination& destination, const QString& title,
                            const QDateTime& started) {
     const TemplateValues values = valuesOf(destination, title, started);
-    DestinationRequest request =
-        fromUrlTemplate(destination, values, QStringLiteral("The address"));
+    DestinationRequest request = fromUrlTemplate(destination, values, TheAddress);
     if (request.kind == DestinationRequest::Kind::Invalid)
         return request;
     const QString bodyText = destination.bodyTemplate.isEmpty()
@@ -121,7 +125,9 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
                                  : destination.bodyTemplate;
     const ParsedTemplate body = parseTemplate(bodyText, TemplateUse::Body);
     if (body.problem)
-        return invalid(QStringLiteral("The body template is wrong: %1").arg(body.problem->message));
+        return invalid(
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "The body template is wrong: %1"),
+                           {body.problem->message}));
     request.kind = DestinationRequest::Kind::HttpPost;
     request.body = expandBody(body, destination.bodyFormat, values);
     request.contentType = bodyContentType(destination.bodyFormat);
@@ -129,7 +135,8 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
         const QString& line = destination.headerLines.at(i);
         if (const std::optional<TemplateProblem> problem = headerLineProblem(line))
             return invalid(
-                QStringLiteral("Header line %1 is wrong: %2").arg(i + 1).arg(problem->message));
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Header line %1 is wrong: %2"),
+                               {QString::number(i + 1), problem->message}));
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         const ParsedTemplate value =
             parseTemplate(line.mid(colon + 1).trimmed(), TemplateUse::Header);
@@ -138,10 +145,11 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
         // A title with a line break in it must not add a header, or a request, of its own.
         for (const char c : header.value) {
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
-                return invalid(QStringLiteral("Header line %1 (%2) holds a line break or another "
-                                              "control character once filled in: not sent")
-                                   .arg(i + 1)
-                                   .arg(QString::fromLatin1(header.name)));
+                return invalid(ShownText::own(
+                    QT_TRANSLATE_NOOP("StatusText",
+                                      "Header line %1 (%2) holds a line break or another "
+                                      "control character once filled in: not sent"),
+                    {QString::number(i + 1), QString::fromLatin1(header.name)}));
         }
         // The hook cannot work without its key: a redirect elsewhere is refused, and the error
         // says that the password stays.
@@ -156,7 +164,7 @@ DestinationRequest webHook(const Destination& destination, const QString& title,
 // The file's bytes, to replace it whole.
 DestinationRequest fileRequest(const Destination& destination, QByteArray bytes) {
     if (destination.filePath.trimmed().isEmpty())
-        return invalid(QStringLiteral("No file is named"));
+        return invalid(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "No file is named")));
     DestinationRequest request;
     request.kind = DestinationRequest::Kind::File;
     request.filePath = destination.filePath;
@@ -177,8 +185,7 @@ DestinationRequest icecast(const Destination& destination, const QString& title)
         serverBase(destination.url) +
         "/admin/metadata?mount=" + encodeQueryValue(destination.mount, DestinationCharset::Utf8) +
         "&mode=updinfo&charset=UTF-8&song=" + encodeQueryValue(title, DestinationCharset::Utf8);
-    DestinationRequest request =
-        httpGet(url, user, destination.password, QStringLiteral("The server's address"));
+    DestinationRequest request = httpGet(url, user, destination.password, TheServersAddress);
     request.needsCredentials = true;
     return request;
 }
@@ -189,8 +196,7 @@ DestinationRequest shoutcast1(const Destination& destination, const QString& tit
     const QByteArray url = serverBase(destination.url) + "/admin.cgi?mode=updinfo&pass=" +
                            encodeQueryValue(destination.password, DestinationCharset::Utf8) +
                            "&song=" + encodeQueryValue(title, DestinationCharset::Ansi);
-    DestinationRequest request =
-        httpGet(url, QString(), QString(), QStringLiteral("The server's address"));
+    DestinationRequest request = httpGet(url, QString(), QString(), TheServersAddress);
     request.needsCredentials = true;
     return request;
 }
@@ -202,8 +208,7 @@ DestinationRequest shoutcast2(const Destination& destination, const QString& tit
         serverBase(destination.url) + "/admin.cgi?sid=" + QByteArray::number(destination.streamId) +
         "&mode=updinfo&pass=" + encodeQueryValue(destination.password, DestinationCharset::Utf8) +
         "&song=" + encodeQueryValue(title, DestinationCharset::Utf8);
-    DestinationRequest request =
-        httpGet(url, QString(), QString(), QStringLiteral("The server's address"));
+    DestinationRequest request = httpGet(url, QString(), QString(), TheServersAddress);
     request.needsCredentials = true;
     return request;
 }
@@ -281,7 +286,7 @@ DestinationRequest buildDestinationRequest(const Destination& destination, const
         return nowPlayingFile(destination, songs);
     }
     }
-    return invalid(QStringLiteral("Unknown kind of destination"));
+    return invalid(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Unknown kind of destination")));
 }
 
 DestinationRequest buildDestinationRequest(const Destination& destination,

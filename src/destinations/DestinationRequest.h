@@ -22,7 +22,7 @@ struct DestinationRequest {
         File,     // `bytes` replace the file at `filePath`
     };
     Kind kind = Kind::Invalid;
-    QString error;
+    ShownText error;
 
     // HttpGet: fully percent-encoded, for QUrl::fromEncoded in strict mode; escapes the template
     // wrote itself in their normal form ("%7e" as "~", "%2f" as "%2F"), as Qt's client sends them.

@@ -2,6 +2,7 @@
 #include "destinations/DestinationSettings.h"
 
 #include "destinations/DestinationLimits.h"
+#include "events/ShownError.h"
 #include "settings/UC_XMLConfig.h"
 
 #include <QSet>
@@ -85,8 +86,9 @@ bool validId(const QString& id) {
     return true;
 }
 
-[[noreturn]] void fail(const QString& message) {
-    throw std::runtime_error(message.toStdString());
+// The English for the log, the source for a window or the service's status.
+[[noreturn]] void fail(const char* source, std::vector<ShownText> args) {
+    throw ShownError(ShownText::own(source, std::move(args)));
 }
 
 QStringList listedIds(const TXMLConfig& Config) {
@@ -104,9 +106,9 @@ void checkIds(const QStringList& ids) {
     QSet<QString> seen;
     for (const QString& id : ids) {
         if (!validId(id))
-            fail(QStringLiteral("\"%1\" is not a valid destination id").arg(id));
+            fail(QT_TRANSLATE_NOOP("StatusText", "\"%1\" is not a valid destination id"), {id});
         if (seen.contains(id))
-            fail(QStringLiteral("The destination id \"%1\" is used twice").arg(id));
+            fail(QT_TRANSLATE_NOOP("StatusText", "The destination id \"%1\" is used twice"), {id});
         seen.insert(id);
     }
 }
@@ -116,8 +118,8 @@ template <typename Read> auto readOf(const QString& id, const QString& key, Read
     try {
         return read();
     } catch (const std::runtime_error& error) {
-        fail(
-            QStringLiteral("Destination %1, %2: %3").arg(id, key, QString::fromUtf8(error.what())));
+        fail(QT_TRANSLATE_NOOP("StatusText", "Destination %1, %2: %3"),
+             {id, key, shownError(error)});
     }
 }
 
@@ -129,27 +131,26 @@ struct Bounds {
     QString key;
     int least;
     int most;
-    QString what;
+    const char* what;
 };
-const Bounds DelayBounds{QStringLiteral("Delay"), 0, 120, QStringLiteral("delay")};
+const Bounds DelayBounds{QStringLiteral("Delay"), 0, 120, QT_TRANSLATE_NOOP("StatusText", "delay")};
 const Bounds IntervalBounds{QStringLiteral("MinInterval"), 0, 3600,
-                            QStringLiteral("least interval")};
-const Bounds HistoryBounds{QStringLiteral("History"), 0, 100, QStringLiteral("history")};
+                            QT_TRANSLATE_NOOP("StatusText", "least interval")};
+const Bounds HistoryBounds{QStringLiteral("History"), 0, 100,
+                           QT_TRANSLATE_NOOP("StatusText", "history")};
 const Bounds SkipBounds{QStringLiteral("Skip"), 0, DestinationLimits::SkipRules,
-                        QStringLiteral("number of skip rules")};
+                        QT_TRANSLATE_NOOP("StatusText", "number of skip rules")};
 const Bounds HeaderBounds{QStringLiteral("Headers"), 0, DestinationLimits::HeaderLines,
-                          QStringLiteral("number of header lines")};
+                          QT_TRANSLATE_NOOP("StatusText", "number of header lines")};
 
 int readBounded(const TXMLConfig& Config, const QString& id, const Bounds& bounds, int fallback) {
     const QString section = sectionOf(id);
     const int value =
         readOf(id, bounds.key, [&] { return Config.ReadInteger(section, bounds.key, fallback); });
     if (value < bounds.least || value > bounds.most)
-        fail(QStringLiteral("Destination %1: the %2 %3 is not within %4 to %5")
-                 .arg(id, bounds.what)
-                 .arg(value)
-                 .arg(bounds.least)
-                 .arg(bounds.most));
+        fail(QT_TRANSLATE_NOOP("StatusText", "Destination %1: the %2 %3 is not within %4 to %5"),
+             {id, ShownText::own(bounds.what), QString::number(value),
+              QString::number(bounds.least), QString::number(bounds.most)});
     return value;
 }
 
@@ -164,10 +165,9 @@ QStringList readList(const TXMLConfig& Config, const QString& id, const Bounds& 
         const QString key = item + QString::number(i);
         const QString value = Config.ReadString(section, key, QString());
         if (value.isEmpty())
-            fail(QStringLiteral("Destination %1: %2 is %3, but %4 is missing or empty")
-                     .arg(id, count.key)
-                     .arg(n)
-                     .arg(key));
+            fail(QT_TRANSLATE_NOOP("StatusText",
+                                   "Destination %1: %2 is %3, but %4 is missing or empty"),
+                 {id, count.key, QString::number(n), key});
         list << value;
     }
     return list;
@@ -216,7 +216,7 @@ Value readWord(const TXMLConfig& Config, const QString& id, const QString& key,
     const QString word = Config.ReadString(sectionOf(id), key, words[0].word);
     const std::optional<Value> known = valueOf(words, word);
     if (!known)
-        fail(QStringLiteral("Destination %1: \"%2\" is not %3").arg(id, word, what));
+        fail(QT_TRANSLATE_NOOP("StatusText", "Destination %1: \"%2\" is not %3"), {id, word, what});
     return *known;
 }
 
@@ -235,7 +235,8 @@ Destination loadOne(const TXMLConfig& Config, const QString& id) {
     if (const std::optional<DestinationKind> known = valueOf(KindWords, kind))
         d.kind = *known;
     else
-        fail(QStringLiteral("Destination %1: \"%2\" is not a kind of destination").arg(id, kind));
+        fail(QT_TRANSLATE_NOOP("StatusText", "Destination %1: \"%2\" is not a kind of destination"),
+             {id, kind});
 
     d.host = text(QStringLiteral("Host"));
     d.port = text(QStringLiteral("Port"));
@@ -244,16 +245,16 @@ Destination loadOne(const TXMLConfig& Config, const QString& id) {
     d.streamId = readOf(id, QStringLiteral("StreamId"),
                         [&] { return Config.ReadInteger(section, QStringLiteral("StreamId"), 1); });
     if (d.streamId < 1)
-        fail(QStringLiteral("Destination %1: the stream id %2 is not 1 or more")
-                 .arg(id)
-                 .arg(d.streamId));
+        fail(QT_TRANSLATE_NOOP("StatusText", "Destination %1: the stream id %2 is not 1 or more"),
+             {id, QString::number(d.streamId)});
     d.user = text(QStringLiteral("User"));
 
     const QString charset = text(QStringLiteral("Charset"), CharsetWords[0].word);
     if (const std::optional<DestinationCharset> known = valueOf(CharsetWords, charset))
         d.charset = *known;
     else
-        fail(QStringLiteral("Destination %1: \"%2\" is not a charset").arg(id, charset));
+        fail(QT_TRANSLATE_NOOP("StatusText", "Destination %1: \"%2\" is not a charset"),
+             {id, charset});
 
     // Nothing splits at an empty separator: the default stands for it.
     d.separator = text(QStringLiteral("Separator"));
@@ -342,11 +343,11 @@ void KeepPasswordInFile(TXMLConfig& Config, const QString& Id, const QString& Pa
     Config.SetOwnerOnly();
 }
 
-QString RefusedDestination::text() const {
-    return QStringLiteral("%1 (destination %2, \"%3\", left off and kept in the file as it is)")
-        .arg(fault)
-        .arg(number)
-        .arg(name);
+ShownText RefusedDestination::shown() const {
+    return ShownText::own(
+        QT_TRANSLATE_NOOP("StatusText",
+                          "%1 (destination %2, \"%3\", left off and kept in the file as it is)"),
+        {fault, QString::number(number), name});
 }
 
 LoadedDestinations LoadDestinations(const TXMLConfig& Config) {
@@ -360,7 +361,7 @@ LoadedDestinations LoadDestinations(const TXMLConfig& Config) {
             loaded.refused << RefusedDestination{
                 ids[i], int(i + 1),
                 Config.ReadString(sectionOf(ids[i]), QStringLiteral("Name"), QString()),
-                QString::fromUtf8(error.what())};
+                shownError(error)};
         }
     }
     return loaded;

@@ -18,8 +18,9 @@ class TXMLConfig;
 // (KeychainPasswords asks it, without waiting); where no keychain answers, into the settings file,
 // which is then made readable by its owner only.
 //
-// Errors are thrown as std::runtime_error with a UTF-8 message: a list that cannot be read (a bad
-// or doubled id) on loading, a bad id on saving. A load changes nothing, so a file with a bad
+// Errors are thrown as std::runtime_error with a UTF-8 message (a ShownError, which a window
+// shows in its user's language): a list that cannot be read (a bad or doubled id) on loading, a
+// bad id on saving. A load changes nothing, so a file with a bad
 // value loses nothing.
 
 // A destination whose section has a value that is not one (an unknown kind, a stream id that is
@@ -29,11 +30,13 @@ class TXMLConfig;
 // written back from what was understood of it would.
 struct RefusedDestination {
     QString id;
-    int number = 0; // its place in the list, from 1
-    QString name;   // as the file has it
-    QString fault;  // "Destination rds: the number of skip rules 1001 is not within 0 to 1000"
-    // The fault, with the destination's number and name, for the log and the window.
-    QString text() const;
+    int number = 0;  // its place in the list, from 1
+    QString name;    // as the file has it
+    ShownText fault; // "Destination rds: the number of skip rules 1001 is not within 0 to 1000"
+    // The fault, with the destination's number and name, for the window and the service's
+    // status; text() is its English, for the log.
+    ShownText shown() const;
+    QString text() const { return shown().text; }
     bool operator==(const RefusedDestination&) const = default;
 };
 

@@ -12,12 +12,30 @@ QString inSeconds(int ms) {
     return ms % 1000 == 0 ? QStringLiteral("%1 s").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
 }
 
+// The result's texts, in English for the log and the service, translated by a window.
+ShownText nextTryIn(const ShownText& failure, int ms) {
+    return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1, next try in %2"),
+                          {failure, inSeconds(ms)});
+}
+
+ShownText waitingUntil(const QString& time) {
+    return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Waiting until %1"), {time});
+}
+
+ShownText byRule(const char* source, int rule) {
+    return ShownText::own(source, {QString::number(rule)});
+}
+
+const char* const Delivered = QT_TRANSLATE_NOOP("StatusText", "Delivered");
+const char* const Sending = QT_TRANSLATE_NOOP("StatusText", "Sending");
+const char* const Failed = QT_TRANSLATE_NOOP("StatusText", "Failed");
+
 QString quoted(const QString& title) {
     return u'"' + title + u'"';
 }
 
 const QString NewerTitle = QStringLiteral("a newer title replaced it");
-const QString WaitingForPassword = QStringLiteral("Waiting for its password");
+const char* const WaitingForPassword = QT_TRANSLATE_NOOP("StatusText", "Waiting for its password");
 
 } // namespace
 
@@ -67,7 +85,7 @@ void DestinationState::setSettings(const Settings& settings) {
         dropAll(QStringLiteral("switched off"));
         // It waits no more.
         if (m_result.state == DestinationResult::State::Waiting)
-            setResult(DestinationResult::State::Idle, QString(), m_result.title);
+            setResult(DestinationResult::State::Idle, {}, m_result.title);
         process();
         return;
     }
@@ -111,8 +129,7 @@ void DestinationState::setSettings(const Settings& settings) {
     // A title that still waits for the interval's end: the new one's.
     if (m_waiting && m_waiting->gated && m_result.state == DestinationResult::State::Waiting)
         setResult(DestinationResult::State::Waiting,
-                  QStringLiteral("Waiting until ") + timeOfDay(gateEnd().value_or(m_now)),
-                  m_waiting->title);
+                  waitingUntil(timeOfDay(gateEnd().value_or(m_now))), m_waiting->title);
 }
 
 void DestinationState::song(const Title& title) {
@@ -139,17 +156,19 @@ void DestinationState::judge(const Title& title, qint64 came, Ask ask) {
     const bool force = ask != Ask::Song;
     const QString& text = title.own; // every kind's rules match the song's own title
     if (m_rules.fault) {
-        setResult(State::Error, m_rules.fault->text(), text);
+        setResult(State::Error, m_rules.fault->shown(), text);
         return;
     }
     if (const SkipRules::Match match = m_rules.skip.match(text)) {
         const int rule = match.rule;
         if (match.gaveUp) {
             // It counts as a match (see SkipRules), and is said each time, in trouble or not.
-            const QString why = QStringLiteral("Rule %1 gave up on the title (its match limit), "
-                                               "taken as a match")
-                                    .arg(rule);
-            emitOut(Output::Kind::Log, QStringLiteral("Song %1: ").arg(quoted(text)) + why);
+            const ShownText why =
+                byRule(QT_TRANSLATE_NOOP(
+                           "StatusText",
+                           "Rule %1 gave up on the title (its match limit), taken as a match"),
+                       rule);
+            emitOut(Output::Kind::Log, QStringLiteral("Song %1: ").arg(quoted(text)) + why.text);
             setResult(State::Skipped, why, text, rule);
         }
         if (m_rules.skipAction == SkipAction::Replace && !m_rules.replacement.isEmpty()) {
@@ -165,7 +184,9 @@ void DestinationState::judge(const Title& title, qint64 came, Ask ask) {
                     QStringLiteral("Song %1: skipped by rule %2").arg(quoted(text)).arg(rule));
             // A destination in trouble stays shown so; a Test hears what came of it.
             if (!match.gaveUp && (force || !m_result.failing()))
-                setResult(State::Skipped, QStringLiteral("Skipped by rule %1").arg(rule), text);
+                setResult(State::Skipped,
+                          byRule(QT_TRANSLATE_NOOP("StatusText", "Skipped by rule %1"), rule),
+                          text);
         }
         process();
         return;
@@ -234,22 +255,22 @@ void DestinationState::replied(const Outcome& outcome) {
     case Outcome::Kind::Delivered:
         m_taken = done.title;
         m_takenWith = done.settings;
-        m_failure.clear();
+        m_failure = {};
         emitOut(Output::Kind::Log,
-                line + (outcome.text.isEmpty() ? QStringLiteral("delivered") : outcome.text));
+                line + (outcome.text.isEmpty() ? QStringLiteral("delivered") : outcome.text.text));
         // With a newer title behind it, the destination has not delivered the song on the air:
         // the result goes straight on to that title's request.
         if (m_waiting && m_waiting->retry == 0)
-            setResult(State::Sending, QStringLiteral("Sending"), m_waiting->title);
+            setResult(State::Sending, ShownText::own(Sending), m_waiting->title);
         else
             setResult(State::Delivered,
-                      outcome.text.isEmpty() ? QStringLiteral("Delivered") : outcome.text,
+                      outcome.text.isEmpty() ? ShownText::own(Delivered) : outcome.text,
                       done.title);
         break;
     case Outcome::Kind::Retry:
-        m_failure = outcome.text.isEmpty() ? QStringLiteral("Failed") : outcome.text;
+        m_failure = outcome.text.isEmpty() ? ShownText::own(Failed) : outcome.text;
         if (m_waiting || !retries()) {
-            emitOut(Output::Kind::Log, line + m_failure);
+            emitOut(Output::Kind::Log, line + m_failure.text);
             if (m_waiting && m_waiting->title != done.title)
                 emitOut(Output::Kind::Log,
                         QStringLiteral("Retry of %1 given up: ").arg(quoted(done.title)) +
@@ -258,19 +279,18 @@ void DestinationState::replied(const Outcome& outcome) {
         } else {
             // Nothing newer to send: the same title again, after the schedule's wait.
             const int retry = done.retry + 1;
-            const QString next =
-                QStringLiteral(", next try in ") + inSeconds(m_schedule.delayMs(retry));
-            emitOut(Output::Kind::Log, line + m_failure + next);
+            const ShownText next = nextTryIn(m_failure, m_schedule.delayMs(retry));
+            emitOut(Output::Kind::Log, line + next.text);
             m_waiting = Waiting{done.title, done.ask, retry};
             m_wakeArmed = true;
             emitOut(Output::Kind::Wake, QString(), m_schedule.delayMs(retry));
-            setResult(State::Failing, m_failure + next, done.title);
+            setResult(State::Failing, next, done.title);
         }
         break;
     case Outcome::Kind::Fail:
         // Refused for its setup: trying the same again would only be refused again.
-        m_failure = outcome.text.isEmpty() ? QStringLiteral("Failed") : outcome.text;
-        emitOut(Output::Kind::Log, line + m_failure + QStringLiteral(", not tried again"));
+        m_failure = outcome.text.isEmpty() ? ShownText::own(Failed) : outcome.text;
+        emitOut(Output::Kind::Log, line + m_failure.text + QStringLiteral(", not tried again"));
         setResult(State::Error, m_failure, done.title);
         break;
     }
@@ -298,13 +318,15 @@ void DestinationState::stop() {
     process();
 }
 
-void DestinationState::abandon(const QString& why) {
+void DestinationState::abandon(const ShownText& why) {
     if (!m_underWay)
         return;
     const UnderWay done = *std::exchange(m_underWay, std::nullopt);
-    emitOut(Output::Kind::Log, QStringLiteral("Song %1: ").arg(quoted(done.title)) + why);
+    emitOut(Output::Kind::Log, QStringLiteral("Song %1: ").arg(quoted(done.title)) + why.text);
     // Not delivered, and not failing either: nothing is known of it.
-    setResult(DestinationResult::State::Idle, QStringLiteral("Not delivered: ") + why, done.title);
+    setResult(DestinationResult::State::Idle,
+              ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Not delivered: %1"), {why}),
+              done.title);
     // The caller decides what goes next (the song on the air after a change of the settings).
     if (m_waiting)
         dropWaiting(QString());
@@ -315,7 +337,7 @@ void DestinationState::holdForPassword(const QString& title) {
     if (m_waiting)
         dropWaiting(QString());
     m_delayed.clear();
-    setResult(DestinationResult::State::Idle, WaitingForPassword, title);
+    setResult(DestinationResult::State::Idle, ShownText::own(WaitingForPassword), title);
     process();
 }
 
@@ -368,8 +390,7 @@ void DestinationState::process() {
     // Nothing else under way: the result says when the next title goes.
     if (std::exchange(m_delayedChanged, false) && !m_delayed.empty() && !m_underWay && !m_waiting &&
         !m_result.failing())
-        setResult(State::Waiting,
-                  QStringLiteral("Waiting until ") + timeOfDay(m_delayed.front().at),
+        setResult(State::Waiting, waitingUntil(timeOfDay(m_delayed.front().at)),
                   m_delayed.front().text);
 
     std::optional<qint64> at;
@@ -424,11 +445,9 @@ void DestinationState::send(const QString& title, Ask ask, int retry) {
         // Too soon after the last request: the newest title goes out at the interval's end.
         m_waiting = Waiting{title, ask, retry, true};
         if (retry > 0)
-            setResult(State::Failing,
-                      m_failure + QStringLiteral(", next try in ") + inSeconds(int(*end - m_now)),
-                      title);
+            setResult(State::Failing, nextTryIn(m_failure, int(*end - m_now)), title);
         else if (!m_result.failing())
-            setResult(State::Waiting, QStringLiteral("Waiting until ") + timeOfDay(*end), title);
+            setResult(State::Waiting, waitingUntil(timeOfDay(*end)), title);
         return;
     }
     m_lastRequestAt = m_now;
@@ -436,12 +455,15 @@ void DestinationState::send(const QString& title, Ask ask, int retry) {
     emitOut(Output::Kind::Send, title, retry);
     // A destination in trouble stays shown in trouble until a request ends well.
     if (m_result.failing()) {
-        setResult(m_result.state,
-                  retry > 0 ? QStringLiteral("%1, retry %2 under way").arg(m_failure).arg(retry)
-                            : m_failure + QStringLiteral(", sending again"),
-                  title);
+        setResult(
+            m_result.state,
+            retry > 0
+                ? ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1, retry %2 under way"),
+                                 {m_failure, QString::number(retry)})
+                : ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1, sending again"), {m_failure}),
+            title);
     } else {
-        setResult(State::Sending, QStringLiteral("Sending"), title);
+        setResult(State::Sending, ShownText::own(Sending), title);
     }
 }
 
@@ -456,8 +478,8 @@ void DestinationState::settle(const QString& title) {
         return;
     if (m_result.state == State::Idle && !m_taken)
         return; // nothing was ever delivered
-    m_failure.clear();
-    setResult(DestinationResult::State::Delivered, QStringLiteral("Delivered"), title);
+    m_failure = {};
+    setResult(DestinationResult::State::Delivered, ShownText::own(Delivered), title);
 }
 
 void DestinationState::dropWaiting(const QString& why) {
@@ -474,14 +496,15 @@ void DestinationState::disarmWake() {
     emitOut(Output::Kind::Wake, QString(), -1);
 }
 
-void DestinationState::setResult(DestinationResult::State state, const QString& text,
+void DestinationState::setResult(DestinationResult::State state, const ShownText& text,
                                  const QString& title, int gaveUpRule) {
     DestinationResult result{state, text, title, gaveUpRule};
     // The replacement delivered: the destination shows it for a title that was kept back.
     if (state == DestinationResult::State::Delivered && m_replaceRule > 0 &&
         title == m_rules.replacement)
         result = {DestinationResult::State::Skipped,
-                  QStringLiteral("Replaced by rule %1").arg(m_replaceRule), title};
+                  byRule(QT_TRANSLATE_NOOP("StatusText", "Replaced by rule %1"), m_replaceRule),
+                  title};
     if (result == m_result)
         return;
     m_result = result;

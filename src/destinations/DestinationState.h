@@ -32,7 +32,7 @@ public:
     struct Outcome {
         enum class Kind { Delivered, Retry, Fail };
         Kind kind = Kind::Delivered;
-        QString text; // how it ended, for the result and the log
+        ShownText text; // how it ended, for the result and the log
     };
     struct Output {
         enum class Kind {
@@ -107,7 +107,7 @@ public:
     void stop();
     // The request under way ends without an answer (the adaptor stopped): `why` goes to the log;
     // nothing is tried again until the next title.
-    void abandon(const QString& why);
+    void abandon(const ShownText& why);
 
     std::optional<Output> next();
     const DestinationResult& result() const { return m_result; }
@@ -158,7 +158,7 @@ private:
     void settle(const QString& title);
     void dropWaiting(const QString& why);
     void disarmWake();
-    void setResult(DestinationResult::State state, const QString& text, const QString& title,
+    void setResult(DestinationResult::State state, const ShownText& text, const QString& title,
                    int gaveUpRule = 0);
     void emitOut(Output::Kind kind, const QString& text = QString(), int number = 0);
 
@@ -178,7 +178,7 @@ private:
     std::optional<UnderWay> m_underWay;
     std::optional<Waiting> m_waiting;
     bool m_wakeArmed = false;
-    QString m_failure; // what went wrong last, while the destination is in trouble
+    ShownText m_failure; // what went wrong last, while the destination is in trouble
 
     // The last song() since the last stop(), and when it came.
     struct OnAir {

@@ -17,7 +17,7 @@ using Outcome = DestinationState::Outcome;
 namespace {
 
 Outcome delivered() {
-    return {Outcome::Kind::Delivered, QStringLiteral("Delivered")};
+    return {Outcome::Kind::Delivered, ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Delivered"))};
 }
 
 // The window receiver's rules: no byte back is worth another try, an answer without "OK" is not.
@@ -28,16 +28,21 @@ Outcome outcomeOf(const HttpResult& result) {
         return delivered();
     if (result.noConnection() || result.failure == HttpFailure::TimedOut)
         return {Outcome::Kind::Retry,
-                QStringLiteral("No receiver (%1)").arg(describeFailure(result.failure))};
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "No receiver (%1)"),
+                               {shownFailure(result.failure)})};
+    // The receiver's own words, as they came.
     if (result.failure == HttpFailure::None)
         return {Outcome::Kind::Fail,
-                QStringLiteral("The receiver answered \"%1\"").arg(result.text.left(200))};
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "The receiver answered \"%1\""),
+                               {result.text.left(200)})};
     if (result.status != 0)
-        return {Outcome::Kind::Fail, QStringLiteral("The receiver answered HTTP %1 (%2)")
-                                         .arg(result.status)
-                                         .arg(describeFailure(result.failure))};
+        return {
+            Outcome::Kind::Fail,
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "The receiver answered HTTP %1 (%2)"),
+                           {QString::number(result.status), shownFailure(result.failure)})};
     return {Outcome::Kind::Fail,
-            QStringLiteral("The request failed (%1)").arg(describeFailure(result.failure))};
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "The request failed (%1)"),
+                           {shownFailure(result.failure)})};
 }
 
 Outcome outcomeOf(const TextFileWrite& written) {
@@ -113,8 +118,10 @@ void DestinationWorker::setDestinations(const QList<Destination>& destinations) 
                 if (const auto it = m_entries.find(id); it != m_entries.end())
                     reply(id, it->second->serial,
                           {Outcome::Kind::Retry,
-                           QStringLiteral("Writing the file did not end within %1 s")
-                               .arg(m_timeouts.totalMs / 1000.0)});
+                           ShownText::own(
+                               QT_TRANSLATE_NOOP("StatusText",
+                                                 "Writing the file did not end within %1 s"),
+                               {QString::number(m_timeouts.totalMs / 1000.0)})});
             });
         }
         Entry& entry = *slot;
@@ -155,7 +162,8 @@ void DestinationWorker::stop() {
         tick(*entry);
         entry->state.stop();
         if (entry->serial != 0)
-            abandon(*entry, QStringLiteral("stopped before an answer"));
+            abandon(*entry,
+                    ShownText::own(QT_TRANSLATE_NOOP("StatusText", "stopped before an answer")));
         drive(*entry);
     }
 }
@@ -196,7 +204,8 @@ void DestinationWorker::drive(Entry& entry) {
             break;
         case Kind::Result: {
             DestinationResult result = output->result;
-            result.text = withoutSecrets(result.text, secrets);
+            result.shown = result.shown.mapped(
+                [&secrets](const QString& text) { return withoutSecrets(text, secrets); });
             emit resultChanged(entry.destination.id, result);
             break;
         }
@@ -305,7 +314,7 @@ void DestinationWorker::drop(Entry& entry) {
     }
 }
 
-void DestinationWorker::abandon(Entry& entry, const QString& why) {
+void DestinationWorker::abandon(Entry& entry, const ShownText& why) {
     drop(entry);
     tick(entry);
     entry.state.abandon(why);

@@ -71,7 +71,7 @@ private:
     void reply(const QString& id, quint64 serial, const DestinationState::Outcome& outcome);
     void drop(Entry& entry); // the request under way, without a reply
     // The request under way ends without an answer; the state machine is told why.
-    void abandon(Entry& entry, const QString& why);
+    void abandon(Entry& entry, const ShownText& why);
     QNetworkAccessManager& network();
 
     RetrySchedule m_schedule;

@@ -16,7 +16,7 @@ DestinationsOverview DestinationsOverview::of(const DestinationHub& hub) {
         overview.allDelivered &= result.state == State::Delivered || result.state == State::Skipped;
         if (result.failing()) {
             ++overview.failing;
-            overview.troubles.append({destination.id, destination.name, result.text});
+            overview.troubles.append({destination.id, destination.name, result.shown});
         }
     }
     return overview;
@@ -39,7 +39,7 @@ QString DestinationsOverview::line() const {
     for (const Trouble& trouble : troubles)
         named.append(trouble.text.isEmpty()
                          ? trouble.name
-                         : QStringLiteral("%1 (%2)").arg(trouble.name, trouble.text));
+                         : QStringLiteral("%1 (%2)").arg(trouble.name, trouble.text.translated()));
     return tr("%1 of %2 destinations failing: %3")
         .arg(failing)
         .arg(switchedOn)

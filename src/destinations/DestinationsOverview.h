@@ -18,7 +18,7 @@ public:
     struct Trouble {
         QString id;
         QString name;
-        QString text; // its last result: why it fails
+        ShownText text; // its last result: why it fails
     };
 
     int switchedOn = 0;

@@ -47,7 +47,8 @@ bool isRedirect(int status) {
 Outcome outcomeOf(QNetworkReply& reply, const QString& certificateProblem) {
     if (!certificateProblem.isEmpty())
         return {Outcome::Kind::Fail,
-                QStringLiteral("Certificate error: %1").arg(certificateProblem)};
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Certificate error: %1"),
+                               {certificateProblem})};
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0) {
         const QString reason =
@@ -56,22 +57,31 @@ Outcome outcomeOf(QNetworkReply& reply, const QString& certificateProblem) {
                                  .arg(status)
                                  .arg(reason.isEmpty() ? QString() : QLatin1Char(' ') + reason);
         if (status >= 200 && status < 300)
-            return {Outcome::Kind::Delivered, QStringLiteral("Delivered")};
+            return {Outcome::Kind::Delivered,
+                    ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Delivered"))};
+        // The server's status line is shown as it came.
         if (status == 401 || status == 403)
-            return {Outcome::Kind::Fail,
-                    QStringLiteral("Wrong user name or password (%1)").arg(http)};
+            return {
+                Outcome::Kind::Fail,
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Wrong user name or password (%1)"),
+                               {http})};
         if (status >= 500)
-            return {Outcome::Kind::Retry, QStringLiteral("Server error (%1)").arg(http)};
-        return {Outcome::Kind::Fail, QStringLiteral("Refused (%1)").arg(http)};
+            return {Outcome::Kind::Retry,
+                    ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Server error (%1)"), {http})};
+        return {Outcome::Kind::Fail,
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Refused (%1)"), {http})};
     }
     switch (reply.error()) {
     case QNetworkReply::ConnectionRefusedError:
-        return {Outcome::Kind::Retry, QStringLiteral("Connection refused")};
+        return {Outcome::Kind::Retry,
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Connection refused"))};
     case QNetworkReply::HostNotFoundError:
-        return {Outcome::Kind::Retry, QStringLiteral("Host not found")};
+        return {Outcome::Kind::Retry,
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Host not found"))};
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError: // what the transfer time-out ends with
-        return {Outcome::Kind::Retry, QStringLiteral("No answer in time")};
+        return {Outcome::Kind::Retry,
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "No answer in time"))};
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
@@ -100,8 +110,10 @@ HttpTransport::HttpTransport(QNetworkAccessManager& network, const DestinationRe
     m_deadline.setTimerType(Qt::PreciseTimer);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         // Bytes may still be coming, a few at a time: the request has had its time.
-        finish({Outcome::Kind::Retry, QStringLiteral("No answer in time (none complete within %1)")
-                                          .arg(seconds(m_timeouts.totalMs))});
+        finish({Outcome::Kind::Retry,
+                ShownText::own(
+                    QT_TRANSLATE_NOOP("StatusText", "No answer in time (none complete within %1)"),
+                    {seconds(m_timeouts.totalMs)})});
     });
 }
 
@@ -164,13 +176,15 @@ void HttpTransport::send(const QUrl& url) {
 #if QT_CONFIG(ssl)
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         if (!tls.addCaCertificates(m_caFile)) {
-            finishLater(
-                {Outcome::Kind::Fail, QStringLiteral("No certificate in \"%1\"").arg(m_caFile)});
+            finishLater({Outcome::Kind::Fail,
+                         ShownText::own(QT_TRANSLATE_NOOP("StatusText", "No certificate in \"%1\""),
+                                        {m_caFile})});
             return;
         }
         request.setSslConfiguration(tls);
 #else
-        finishLater({Outcome::Kind::Fail, QStringLiteral("This build has no TLS")});
+        finishLater({Outcome::Kind::Fail,
+                     ShownText::own(QT_TRANSLATE_NOOP("StatusText", "This build has no TLS"))});
         return;
 #endif
     }
@@ -201,8 +215,10 @@ void HttpTransport::readBody() {
     m_bodyBytes += m_reply->readAll().size();
     if (m_bodyBytes > MaxReplyBytes)
         finish({Outcome::Kind::Fail,
-                QStringLiteral("The server's answer passed %1 MiB, not read further")
-                    .arg(MaxReplyBytes / (1024 * 1024))});
+                ShownText::own(
+                    QT_TRANSLATE_NOOP("StatusText",
+                                      "The server's answer passed %1 MiB, not read further"),
+                    {QString::number(MaxReplyBytes / (1024 * 1024))})});
 }
 
 void HttpTransport::replyFinished() {
@@ -225,23 +241,28 @@ void HttpTransport::redirect(const QUrl& to, int status) {
     const QString shown = where(to);
     if (++m_redirects > MaxRedirects) {
         finish(
-            {Outcome::Kind::Fail, QStringLiteral("More than %1 redirects, not followed further: %2")
-                                      .arg(MaxRedirects)
-                                      .arg(shown)});
+            {Outcome::Kind::Fail,
+             ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                              "More than %1 redirects, not followed further: %2"),
+                            {QString::number(MaxRedirects), shown})});
         return;
     }
     const QString scheme = to.scheme().toLower();
     if (!to.isValid() || to.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         finish({Outcome::Kind::Fail,
-                QStringLiteral("Redirected to an address that is not http or https, not "
-                               "followed: %1")
-                    .arg(shown)});
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                 "Redirected to an address that is not http or "
+                                                 "https, not followed: %1"),
+                               {shown})});
         return;
     }
     if (from.scheme().toLower() == QLatin1String("https") && scheme == QLatin1String("http")) {
         finish({Outcome::Kind::Fail,
-                QStringLiteral("Redirected from https down to http, not followed: %1").arg(shown)});
+                ShownText::own(
+                    QT_TRANSLATE_NOOP("StatusText",
+                                      "Redirected from https down to http, not followed: %1"),
+                    {shown})});
         return;
     }
     if (originOf(to) != m_origin) {
@@ -256,18 +277,20 @@ void HttpTransport::redirect(const QUrl& to, int status) {
              }));
         if (m_request.needsCredentials || carriesPassword) {
             finish({Outcome::Kind::Fail,
-                    QStringLiteral("Redirected to another server, not followed (the password "
-                                   "goes only to %1): %2")
-                        .arg(m_origin.toString(), shown)});
+                    ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                     "Redirected to another server, not followed "
+                                                     "(the password goes only to %1): %2"),
+                                   {m_origin.toString(), shown})});
             return;
         }
         // Any line may be a key under a name of its own, and the body is meant for the server
         // that takes those lines: the request is not sent elsewhere, with them or without.
         if (!m_request.headers.isEmpty()) {
             finish({Outcome::Kind::Fail,
-                    QStringLiteral("Redirected to another server, not followed (the hook's "
-                                   "header lines go only to %1): %2")
-                        .arg(m_origin.toString(), shown)});
+                    ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                     "Redirected to another server, not followed "
+                                                     "(the hook's header lines go only to %1): %2"),
+                                   {m_origin.toString(), shown})});
             return;
         }
     }

@@ -59,10 +59,12 @@ QString subjectOf(const QString& title) {
 
 } // namespace
 
-QString SkipRules::Fault::text() const {
+ShownText SkipRules::Fault::shown() const {
     if (position < 0)
-        return QStringLiteral("Rule %1: %2").arg(rule).arg(reason);
-    return QStringLiteral("Rule %1: %2 at position %3").arg(rule).arg(reason).arg(position);
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Rule %1: %2"),
+                              {QString::number(rule), reason});
+    return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Rule %1: %2 at position %3"),
+                          {QString::number(rule), reason, QString::number(position)});
 }
 
 namespace {
@@ -71,7 +73,7 @@ using Rule = std::variant<WildcardPattern, QRegularExpression>;
 
 // The rule, or its fault.
 std::optional<Rule> compile(const QString& pattern, int rule, SkipRules::Fault* fault) {
-    const auto refuse = [&](int position, const QString& reason) -> std::optional<Rule> {
+    const auto refuse = [&](int position, const ShownText& reason) -> std::optional<Rule> {
         if (fault)
             *fault = {rule, position, reason};
         return std::nullopt;
@@ -80,19 +82,23 @@ std::optional<Rule> compile(const QString& pattern, int rule, SkipRules::Fault* 
     const QString body = regex ? pattern.mid(1, pattern.size() - 2) : pattern;
     // An empty expression matches every title, an empty wildcard none: both are slips.
     if (body.isEmpty())
-        return refuse(-1, QStringLiteral("the pattern is empty"));
+        return refuse(-1, ShownText::own(QT_TRANSLATE_NOOP("StatusText", "the pattern is empty")));
     if (pattern.size() > DestinationLimits::PatternChars)
         return refuse(DestinationLimits::PatternChars,
-                      QStringLiteral("the pattern is longer than %1 characters")
-                          .arg(DestinationLimits::PatternChars));
+                      ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                       "the pattern is longer than %1 characters"),
+                                     {QString::number(DestinationLimits::PatternChars)}));
     const int offset = regex ? 1 : 0; // the user sees the expression after its slash
     if (const qsizetype at = loneSurrogateAt(body); at >= 0)
-        return refuse(int(at) + offset, QStringLiteral("half a surrogate pair"));
+        return refuse(int(at) + offset,
+                      ShownText::own(QT_TRANSLATE_NOOP("StatusText", "half a surrogate pair")));
     if (!regex)
         return WildcardPattern(body);
     if (const qsizetype at = engineSettingAt(body); at >= 0)
-        return refuse(int(at) + offset,
-                      QStringLiteral("settings of the engine's limits and speed are not allowed"));
+        return refuse(
+            int(at) + offset,
+            ShownText::own(QT_TRANSLATE_NOOP(
+                "StatusText", "settings of the engine's limits and speed are not allowed")));
     // Each code point is one character (a surrogate pair is not two), and `.` takes line breaks.
     QRegularExpression expression(LimitSetting + body,
                                   QRegularExpression::CaseInsensitiveOption |
@@ -101,8 +107,9 @@ std::optional<Rule> compile(const QString& pattern, int rule, SkipRules::Fault* 
     if (!expression.isValid()) {
         // The offset counts within the expression, after the limit put before it.
         const qsizetype at = expression.patternErrorOffset() - LimitSetting.size();
+        // The engine's own words, as it gives them.
         return refuse(int(std::clamp<qsizetype>(at, 0, body.size())) + offset,
-                      expression.errorString());
+                      ShownText(expression.errorString()));
     }
     expression.optimize();
     return expression;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "destinations/WildcardPattern.h"
+#include "events/ShownText.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -36,10 +37,11 @@ public:
     struct Fault {
         int rule = 0;     // its number, from 1
         int position = 0; // characters before the fault in the pattern as written: a cursor there
-        QString reason;   // "missing closing parenthesis", "is empty"
+        ShownText reason; // "missing closing parenthesis", "the pattern is empty"
         // "Rule 2: missing closing parenthesis at position 7" (the position left out when the
-        // whole pattern is at fault, as an empty one is).
-        QString text() const;
+        // whole pattern is at fault, as an empty one is); text() is its English.
+        ShownText shown() const;
+        QString text() const { return shown().text; }
     };
 
     // What the rules made of a title.

@@ -15,21 +15,27 @@ std::mutex hookMutex;
 std::function<void(const QString&)> writeHook;
 
 // What no amount of waiting changes, seen before anything is written.
-std::optional<QString> refusedForGood(const QString& path, const QString& file) {
+std::optional<ShownText> refusedForGood(const QString& path, const QString& file) {
     const QFileInfo target(file);
     const QString name = QDir::toNativeSeparators(path);
     if (!target.absoluteDir().exists())
-        return QStringLiteral("Cannot write \"%1\": its folder does not exist").arg(name);
+        return ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "Cannot write \"%1\": its folder does not exist"),
+            {name});
     if (target.isDir())
-        return QStringLiteral("Cannot write \"%1\": it is a folder").arg(name);
+        return ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "Cannot write \"%1\": it is a folder"), {name});
     // A pipe would block the write until a reader came, a device would take the bytes: neither
     // is opened, and neither is replaced by a regular file under a program that reads it (a
     // link to one counts as the one it leads to).
     if (target.exists() && !target.isFile())
-        return QStringLiteral("Cannot write \"%1\": it is not a regular file (a pipe or a device)")
-            .arg(name);
+        return ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText",
+                              "Cannot write \"%1\": it is not a regular file (a pipe or a device)"),
+            {name});
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("Cannot write \"%1\": the file is read-only").arg(name);
+        return ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "Cannot write \"%1\": the file is read-only"), {name});
     return std::nullopt;
 }
 
@@ -51,7 +57,7 @@ TextFileWrite writeTextFile(const QString& path, const QByteArray& bytes) {
     const WriteTarget target = writeTarget(path);
     if (target.refusal)
         return {TextFileWrite::Kind::Refused, *target.refusal};
-    if (std::optional<QString> reason = refusedForGood(path, target.file))
+    if (std::optional<ShownText> reason = refusedForGood(path, target.file))
         return {TextFileWrite::Kind::Refused, *reason};
     try {
         replaceWatchedFile(path, target.file, bytes);
@@ -62,8 +68,10 @@ TextFileWrite writeTextFile(const QString& path, const QByteArray& bytes) {
         const QString folder = QFileInfo(target.file).absolutePath();
         if (const std::optional<QString> reason = folderRefusesNewFiles(folder))
             return {TextFileWrite::Kind::Refused,
-                    QStringLiteral("Cannot write \"%1\": its folder cannot be written (%2)")
-                        .arg(QDir::toNativeSeparators(path), *reason)};
+                    ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                     "Cannot write \"%1\": its folder cannot be "
+                                                     "written (%2)"),
+                                   {QDir::toNativeSeparators(path), *reason})};
         return {TextFileWrite::Kind::Busy, QString::fromUtf8(e.what())};
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/ShownText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,7 +23,7 @@ struct TextFileWrite {
         Refused,
     };
     Kind kind = Kind::Written;
-    QString error; // the system's reason, naming the file
+    ShownText error; // the system's reason, naming the file
 };
 
 TextFileWrite writeTextFile(const QString& path, const QByteArray& bytes);
@@ -39,7 +41,7 @@ void setTextFileWriteHook(std::function<void(const QString& path)> hook);
 // says why, naming the path and the link.
 struct WriteTarget {
     QString file;
-    std::optional<QString> refusal;
+    std::optional<ShownText> refusal;
 };
 WriteTarget writeTarget(const QString& path);
 

@@ -22,8 +22,10 @@ constexpr int MostLinks = 40;
 } // namespace
 
 WriteTarget writeTarget(const QString& path) {
-    const auto refused = [&](const QString& why) {
-        return WriteTarget{path, QStringLiteral("Cannot write \"%1\": %2").arg(path, why)};
+    const auto refused = [&](const ShownText& why) {
+        return WriteTarget{
+            path, ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Cannot write \"%1\": %2"),
+                                 {path, why})};
     };
     QString current = QFileInfo(path).absoluteFilePath();
     for (int links = 0; links <= MostLinks; ++links) {
@@ -45,11 +47,11 @@ WriteTarget writeTarget(const QString& path) {
         // only when it belongs to the one who follows it, or to the folder's owner.
         const bool sharedFolder = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
         if (sharedFolder && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
-            return refused(QStringLiteral("the symbolic link \"%1\" belongs to another user (uid "
-                                          "%2) in a sticky folder that anyone may write to, and "
-                                          "is not followed")
-                               .arg(current)
-                               .arg(link.st_uid));
+            return refused(ShownText::own(
+                QT_TRANSLATE_NOOP("StatusText",
+                                  "the symbolic link \"%1\" belongs to another user (uid %2) in a "
+                                  "sticky folder that anyone may write to, and is not followed"),
+                {current, QString::number(link.st_uid)}));
         QByteArray leadsTo(qsizetype(PATH_MAX), Qt::Uninitialized);
         const ssize_t size = ::readlink(name.constData(), leadsTo.data(), size_t(leadsTo.size()));
         if (size < 0 || size >= leadsTo.size())
@@ -58,7 +60,9 @@ WriteTarget writeTarget(const QString& path) {
         const QString next = QFile::decodeName(leadsTo);
         current = QDir::isAbsolutePath(next) ? next : at.absolutePath() + QLatin1Char('/') + next;
     }
-    return refused(QStringLiteral("more than %1 symbolic links lead to the file").arg(MostLinks));
+    return refused(ShownText::own(
+        QT_TRANSLATE_NOOP("StatusText", "more than %1 symbolic links lead to the file"),
+        {QString::number(MostLinks)}));
 }
 
 std::optional<QString> folderRefusesNewFiles(const QString& folder) {

@@ -4,6 +4,7 @@
 
 #include "destinations/DestinationSettings.h"
 #include "destinations/SkipRules.h"
+#include "events/ShownError.h"
 #include "events/SongFile.h"
 #include "events/SongSender.h"
 #include "events/SongText.h"
@@ -238,14 +239,14 @@ void DeliveryDriver::logSettingsLoaded(const QString& settingsFile,
                  more.isEmpty() ? QString() : QStringLiteral(", ") + more));
 }
 
-std::optional<QString> DeliveryDriver::loadDestinations(const TXMLConfig& config) {
+std::optional<ShownText> DeliveryDriver::loadDestinations(const TXMLConfig& config) {
     QList<Destination> loaded;
     try {
         LoadedDestinations read = LoadDestinations(config);
         loaded = std::move(read.destinations);
         m_refused = std::move(read.refused);
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return shownError(error);
     }
     for (const RefusedDestination& refused : m_refused)
         log(QStringLiteral("Destination not read: ") + refused.text());
@@ -280,7 +281,7 @@ void DeliveryDriver::findRuleFaults(const QList<Destination>& destinations) {
         SkipRules::Fault fault;
         if (!destination.enabled || SkipRules::parse(destination.skipPatterns, &fault))
             continue;
-        const RuleFault ruleFault{destination.id, destination.name, fault.text()};
+        const RuleFault ruleFault{destination.id, destination.name, fault.shown()};
         const bool told = std::any_of(
             m_ruleFaults.cbegin(), m_ruleFaults.cend(), [&ruleFault](const RuleFault& known) {
                 return known.id == ruleFault.id && known.text == ruleFault.text;
@@ -289,7 +290,7 @@ void DeliveryDriver::findRuleFaults(const QList<Destination>& destinations) {
         if (m_loadingDestinations || !told)
             log(QStringLiteral("%1: a skip rule does not parse, so no title goes out until it is "
                                "put right: %2")
-                    .arg(ruleFault.name, ruleFault.text));
+                    .arg(ruleFault.name, ruleFault.text.text));
         found.append(ruleFault);
     }
     m_ruleFaults = found;

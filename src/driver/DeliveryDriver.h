@@ -80,7 +80,7 @@ public:
     // The other destinations of the settings file go to the hub, and the log says how many. When
     // the list cannot be read the hub keeps what it has, and the reason comes back. A destination
     // that cannot be read is left off, the others go on, and the log names it.
-    std::optional<QString> loadDestinations(const TXMLConfig& config);
+    std::optional<ShownText> loadDestinations(const TXMLConfig& config);
     // Those the last load that read the list left off, for the save that keeps them.
     const QList<RefusedDestination>& refusedDestinations() const { return m_refused; }
 
@@ -90,7 +90,7 @@ public:
     struct RuleFault {
         QString id;
         QString name;
-        QString text; // "Rule 2: missing closing parenthesis at position 7"
+        ShownText text; // "Rule 2: missing closing parenthesis at position 7"
     };
     const QList<RuleFault>& ruleFaults() const { return m_ruleFaults; }
 

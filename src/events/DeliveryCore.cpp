@@ -495,10 +495,10 @@ std::optional<std::pair<ShownText, int>> DeliveryCore::readerReport(const ReadOu
         break;
     case ReadOutcome::Kind::NotFound:
         return std::make_pair(
-            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 not found!"), name), 3);
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 not found!"), {name}), 3);
     case ReadOutcome::Kind::AccessDenied:
         return std::make_pair(
-            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 acess denied!"), name), KeepIcon);
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1 acess denied!"), {name}), KeepIcon);
     }
     return std::nullopt;
 }

@@ -165,28 +165,32 @@ bool HttpResult::noConnection() const {
     }
 }
 
-QString describeFailure(HttpFailure failure) {
+ShownText shownFailure(HttpFailure failure) {
     switch (failure) {
     case HttpFailure::None:
         break;
     case HttpFailure::NotSent:
-        return QStringLiteral("not sent");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "not sent"));
     case HttpFailure::NameNotFound:
-        return QStringLiteral("name not found");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "name not found"));
     case HttpFailure::Refused:
-        return QStringLiteral("refused");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "refused"));
     case HttpFailure::Unreachable:
-        return QStringLiteral("unreachable");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "unreachable"));
     case HttpFailure::TimedOut:
-        return QStringLiteral("time-out");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "time-out"));
     case HttpFailure::Reset:
-        return QStringLiteral("reset");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "reset"));
     case HttpFailure::Closed:
-        return QStringLiteral("closed");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "closed"));
     case HttpFailure::Rejected:
-        return QStringLiteral("rejected");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "rejected"));
     }
-    return QString();
+    return {};
+}
+
+QString describeFailure(HttpFailure failure) {
+    return shownFailure(failure).text;
 }
 
 HttpResult HttpGetResult(const QString& url, const HttpTimeouts& timeouts, const HostLookup& lookup,

@@ -66,7 +66,9 @@ struct HttpResult {
     ShownText shown() const;
 };
 
-// The kind of failure in a few words, for the log: "refused", "time-out", "reset", ...
+// The kind of failure in a few words: "refused", "time-out", "reset", ... describeFailure() is
+// the English, for the log.
+ShownText shownFailure(HttpFailure failure);
 QString describeFailure(HttpFailure failure);
 
 // One GET of the URL and how it ended. Blocks the calling thread; never throws. A host name is

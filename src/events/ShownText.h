@@ -4,10 +4,15 @@
 #include <QCoreApplication>
 #include <QString>
 
-// A text a person reads on the status line. The log, the wire and the service keep its English;
-// a window shows it in its user's language. The program's own texts carry their source, marked
-// with QT_TRANSLATE_NOOP in the context "StatusText", and what fills its %1; a receiver's reply
-// has no source and is shown as it came.
+#include <functional>
+#include <vector>
+
+// A text a person reads: on the status line, as a destination's result, as a field's or a file's
+// fault. The log, the wire, the metrics and the journal keep its English; a window (or the
+// service's status) shows it in its user's language. The program's own texts carry their source,
+// marked with QT_TRANSLATE_NOOP in the context "StatusText", and what fills its %1, %2, …, each
+// itself a shown text: another of ours, or what came from elsewhere (a receiver's reply, a file's
+// name, the system's reason), which is shown as it came.
 struct ShownText {
     static constexpr const char* Context = "StatusText";
 
@@ -15,15 +20,13 @@ struct ShownText {
     // A text shown as it came: a receiver's reply, a file's name.
     ShownText(const QString& asItCame) : text(asItCame) {} // NOLINT: implicit on purpose
 
-    // One of the program's own texts; `arg` fills its %1, and is itself the source of one of them
-    // when `argSource` is given ("Last Update %1" with "ERROR: Connection failed!").
-    static ShownText own(const char* source, const QString& arg = QString(),
-                         const char* argSource = nullptr) {
+    // One of the program's own texts; `args` fill its %1, %2, … in their order.
+    static ShownText own(const char* source, std::vector<ShownText> args = {}) {
         ShownText shown;
         shown.source = source;
-        shown.arg = arg;
-        shown.argSource = argSource;
-        shown.text = fill(QString::fromUtf8(source), arg);
+        shown.args = std::move(args);
+        shown.text =
+            shown.filled(QString::fromUtf8(source), [](const ShownText& arg) { return arg.text; });
         return shown;
     }
 
@@ -31,17 +34,49 @@ struct ShownText {
     QString translated() const {
         if (!source)
             return text;
-        const QString filler = argSource ? QCoreApplication::translate(Context, argSource) : arg;
-        return fill(QCoreApplication::translate(Context, source), filler);
+        return filled(QCoreApplication::translate(Context, source),
+                      [](const ShownText& arg) { return arg.translated(); });
     }
+
+    bool isEmpty() const { return text.isEmpty(); }
+
+    // The same with `change` applied to what came from elsewhere (its English is remade): to take
+    // out what must not be shown, such as a password in a server's reply.
+    ShownText mapped(const std::function<QString(const QString&)>& change) const {
+        if (!source)
+            return ShownText(change(text));
+        std::vector<ShownText> changed;
+        changed.reserve(args.size());
+        for (const ShownText& arg : args)
+            changed.push_back(arg.mapped(change));
+        return own(source, std::move(changed));
+    }
+
+    // The same words: the English says what a text means in every language.
+    bool operator==(const ShownText& other) const { return text == other.text; }
 
     QString text;                 // English
     const char* source = nullptr; // null: `text` is shown as it came
-    QString arg;                  // what fills the source's %1
-    const char* argSource = nullptr;
+    std::vector<ShownText> args;  // what fills the source's %1, %2, …
 
 private:
-    static QString fill(const QString& pattern, const QString& arg) {
-        return pattern.contains(QLatin1String("%1")) ? pattern.arg(arg) : pattern;
+    // The pattern with each %n (1 to 9) replaced by `textOf` its filler, all at once, so that a
+    // filler holding "%2" stays as it is.
+    template <typename TextOf> QString filled(const QString& pattern, TextOf textOf) const {
+        QString out;
+        out.reserve(pattern.size());
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const QChar c = pattern.at(i);
+            if (c == u'%' && i + 1 < pattern.size()) {
+                const int n = pattern.at(i + 1).digitValue();
+                if (n >= 1 && size_t(n) <= args.size()) {
+                    out += textOf(args[size_t(n - 1)]);
+                    ++i;
+                    continue;
+                }
+            }
+            out += c;
+        }
+        return out;
     }
 };

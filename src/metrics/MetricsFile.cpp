@@ -58,7 +58,7 @@ void MetricsFile::ended(const TextFileWrite& result) {
         m_failing = true;
         m_log(QStringLiteral("Metrics file not written: %1; tried again at the next change, and "
                              "every %2 s")
-                  .arg(result.error)
+                  .arg(result.error.text)
                   .arg(RefreshMs / 1000));
     }
     // Another program holding the file (an exporter reading it on Windows) lets go soon.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/ShownText.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -38,7 +40,7 @@ public:
 
 signals:
     // A write ended: written, or not (with the system's reason).
-    void written(bool ok, const QString& error);
+    void written(bool ok, const ShownText& error);
 
 private:
     void changed();

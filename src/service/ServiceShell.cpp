@@ -4,6 +4,8 @@
 #include "events/EventLog.h"
 #include "events/EventUrl.h"
 #include "events/HttpRequest.h"
+#include "events/ShownError.h"
+#include "language/Language.h"
 #include "metrics/MetricsFile.h"
 #include "service/SystemdNotify.h"
 #include "settings/AdaptorSettings.h"
@@ -27,24 +29,27 @@ bool sameFields(const DeliveryCore::Fields& a, const DeliveryCore::Fields& b) {
 // The field checks of a user's Start, and what the request builder would refuse, with the name
 // the settings file gives each field: such a receiver can never be sent to, so waiting for it
 // would only have systemd start the service again and again.
-QString fieldTrouble(const DeliveryCore::Fields& fields) {
+ShownText fieldTrouble(const DeliveryCore::Fields& fields) {
     if (fields.host.isEmpty())
-        return QStringLiteral("names no receiver (Host is empty)");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "names no receiver (Host is empty)"));
     if (fields.port.isEmpty())
-        return QStringLiteral("names no receiver (Port is empty)");
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText", "names no receiver (Port is empty)"));
     if (fields.path.isEmpty())
-        return QStringLiteral("names no song file (TextFile is empty)");
+        return ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "names no song file (TextFile is empty)"));
     TCurrentSong song;
     song.Title = QStringLiteral("-");
     if (!buildHttpRequest(SongEventUrl(fields.host, QStringLiteral("80"), song)))
-        return QStringLiteral("names a receiver that cannot be sent to (Host \"%1\" is no "
-                              "http:// address with a host name)")
-            .arg(EventLog::withoutCredentials(fields.host));
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                "names a receiver that cannot be sent to (Host "
+                                                "\"%1\" is no http:// address with a host name)"),
+                              {EventLog::withoutCredentials(fields.host)});
     if (!buildHttpRequest(SongEventUrl(fields.host, fields.port, song)))
-        return QStringLiteral("names a receiver that cannot be sent to (Port %1 is not between 1 "
-                              "and 65535)")
-            .arg(fields.port);
-    return QString();
+        return ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                "names a receiver that cannot be sent to (Port %1 "
+                                                "is not between 1 and 65535)"),
+                              {fields.port});
+    return {};
 }
 
 void writeToStandardError(const QByteArray& line) {
@@ -105,7 +110,7 @@ void ServiceShell::showStatus(const DeliveryCore::Output& status) {
     // The same title written again is no news, and the text before it still says how things are.
     if (status.skipped)
         return;
-    m_status.receiver = status.text;
+    m_status.receiver = status.shown;
     updateStatus();
 }
 
@@ -116,16 +121,18 @@ void ServiceShell::songRead(const DeliveryCore::ReadOutcome& outcome, const QStr
     const QString file = QDir::toNativeSeparators(outcome.path);
     switch (outcome.kind) {
     case Kind::Read:
-        m_status.songFile.clear();
+        m_status.songFile = {};
         break;
     case Kind::NotFound:
-        m_status.songFile =
+        m_status.songFile = ShownText::own(
             QFileInfo(outcome.path).absoluteDir().exists()
-                ? QStringLiteral("Song file %1 not found").arg(file)
-                : QStringLiteral("Song file %1 not found: no such folder").arg(file);
+                ? QT_TRANSLATE_NOOP("StatusText", "Song file %1 not found")
+                : QT_TRANSLATE_NOOP("StatusText", "Song file %1 not found: no such folder"),
+            {file});
         break;
     case Kind::AccessDenied:
-        m_status.songFile = QStringLiteral("Song file %1 cannot be read (access denied)").arg(file);
+        m_status.songFile = ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "Song file %1 cannot be read (access denied)"), {file});
         break;
     }
     updateStatus();
@@ -136,11 +143,11 @@ void ServiceShell::setMetricsFile(const QString& path) {
     if (path == (before ? before->path() : QString()))
         return;
     m_driver.setMetricsFile(path);
-    m_status.metricsFile.clear();
+    m_status.metricsFile = {};
     updateStatus();
     if (const MetricsFile* now = m_driver.metricsFile())
-        connect(now, &MetricsFile::written, this, [this](bool ok, const QString& error) {
-            m_status.metricsFile = ok ? QString() : error;
+        connect(now, &MetricsFile::written, this, [this](bool ok, const ShownText& error) {
+            m_status.metricsFile = ok ? ShownText() : error;
             updateStatus();
         });
 }
@@ -166,24 +173,28 @@ ServiceShell::Loaded ServiceShell::load() const {
     Loaded loaded;
     // A missing file would load as the defaults, which name no song file: say what is wrong.
     if (!QFileInfo(m_settingsFile).isFile()) {
-        loaded.error = QStringLiteral("Settings file %1 not found: write it with the window's "
-                                      "File > Save Settings")
-                           .arg(file);
+        loaded.error = ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                        "Settings file %1 not found: write it with "
+                                                        "the window's File > Save Settings"),
+                                      {file});
         return loaded;
     }
     TAdaptorSettings settings;
     try {
         loaded.config = std::make_unique<const TXMLConfig>(m_settingsFile);
         LoadAdaptorSettings(*loaded.config, settings);
+        loaded.language = settings.FLanguage;
     } catch (const std::exception& error) {
-        loaded.error = QStringLiteral("Settings file %1 cannot be read: %2")
-                           .arg(file, QString::fromUtf8(error.what()));
+        loaded.error =
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Settings file %1 cannot be read: %2"),
+                           {file, shownError(error)});
         return loaded;
     }
     const DeliveryCore::Fields fields{settings.FHost, QString::number(settings.FPort),
                                       settings.FTextFile};
-    if (const QString trouble = fieldTrouble(fields); !trouble.isEmpty()) {
-        loaded.error = QStringLiteral("Settings file %1 %2").arg(file, trouble);
+    if (const ShownText trouble = fieldTrouble(fields); !trouble.isEmpty()) {
+        loaded.error =
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Settings file %1 %2"), {file, trouble});
         return loaded;
     }
     loaded.fields = fields;
@@ -194,9 +205,9 @@ ServiceShell::Loaded ServiceShell::load() const {
 void ServiceShell::takeDestinations(const TXMLConfig& config) {
     // The destinations' own trouble leaves the receiver's deliveries as they are.
     const bool hadSome = !m_driver.destinations().destinations().isEmpty();
-    if (const std::optional<QString> error = m_driver.loadDestinations(config))
+    if (const std::optional<ShownText> error = m_driver.loadDestinations(config))
         log(QStringLiteral("Destinations not read: %1%2")
-                .arg(*error,
+                .arg(error->text,
                      hadSome ? QStringLiteral("; the destinations in force stay") : QString()));
 }
 
@@ -205,8 +216,10 @@ std::optional<int> ServiceShell::start() {
     log(QStringLiteral("Service start: Velumar %1, settings file %2")
             .arg(QStringLiteral(VELUMAR_VERSION), QDir::toNativeSeparators(m_settingsFile)));
     const Loaded loaded = load();
+    // The status speaks the user's language; the journal stays English.
+    ProgramLanguage::Apply(loaded.language);
     if (!loaded.fields) {
-        log(QStringLiteral("Settings refused: ") + loaded.error);
+        log(QStringLiteral("Settings refused: ") + loaded.error.text);
         log(QStringLiteral("Service exit: the settings must be put right"));
         m_finished = true;
         m_manager.stopping();
@@ -233,10 +246,14 @@ void ServiceShell::reload() {
     m_loading = true;
     m_manager.reloading();
     const Loaded loaded = load();
+    // A settings file that cannot be read leaves the language in force.
+    if (loaded.fields)
+        ProgramLanguage::Apply(loaded.language);
     if (!loaded.fields) {
-        const QString refused = QStringLiteral("Settings refused: ") + loaded.error +
-                                QStringLiteral("; the settings in force stay");
-        log(refused);
+        const ShownText refused = ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "Settings refused: %1; the settings in force stay"),
+            {loaded.error});
+        log(refused.text);
         // systemctl reload says nothing of it: the status shows it until the next song.
         m_status.receiver = refused;
         updateStatus();

@@ -60,8 +60,9 @@ signals:
 private:
     struct Loaded {
         std::optional<DeliveryCore::Fields> fields;
-        QString error; // why there are none
+        ShownText error; // why there are none
         QString metricsFile;
+        QString language; // the settings' Language: empty, the environment's (LANGUAGE, LANG)
         std::unique_ptr<const TXMLConfig> config;
     };
     Loaded load() const;

@@ -7,7 +7,8 @@
 
 QString ServiceStatus::text() const {
     QStringList parts;
-    for (const QString& part : {receiver, songFile, destinations.line()}) {
+    for (const QString& part :
+         {receiver.translated(), songFile.translated(), destinations.line()}) {
         if (!part.isEmpty())
             parts.append(part);
     }
@@ -16,15 +17,21 @@ QString ServiceStatus::text() const {
         const bool named =
             std::any_of(destinations.troubles.cbegin(), destinations.troubles.cend(),
                         [&fault](const DestinationsOverview::Trouble& trouble) {
-                            return trouble.id == fault.id && trouble.text == fault.text;
+                            return trouble.id == fault.id && trouble.text.text == fault.text;
                         });
         if (!named)
             parts.append(
-                QStringLiteral("%1: skip rule does not parse: %2").arg(fault.name, fault.text));
+                ShownText::own(QT_TRANSLATE_NOOP("StatusText", "%1: skip rule does not parse: %2"),
+                               {fault.name, fault.text})
+                    .translated());
     }
     for (const RefusedDestination& destination : refused)
-        parts.append(QStringLiteral("Destination not read: ") + destination.text());
+        parts.append(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Destination not read: %1"),
+                                    {destination.shown()})
+                         .translated());
     if (!metricsFile.isEmpty())
-        parts.append(QStringLiteral("Metrics file not written: ") + metricsFile);
+        parts.append(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Metrics file not written: %1"),
+                                    {metricsFile})
+                         .translated());
     return parts.join(QStringLiteral("; "));
 }

@@ -4,6 +4,7 @@
 // The XML itself is TXMLDocument's.
 #include "settings/UC_XMLConfig.h"
 
+#include "events/ShownError.h"
 #include "settings/AtomicFile.h"
 #include "settings/HiddenCredentials.h"
 #include "settings/IntegerText.h"
@@ -68,9 +69,9 @@ qint32 TXMLConfig::ReadInteger(const QString& Section, const QString& Key, qint3
     const std::optional<qint32> value = parseInt32(text);
     if (!value) {
         // A host pasted into the port would show its password.
-        throw std::runtime_error(QStringLiteral("''%1'' is not a valid integer value")
-                                     .arg(hideCredentials(text).text)
-                                     .toStdString());
+        throw ShownError(
+            ShownText::own(QT_TRANSLATE_NOOP("StatusText", "''%1'' is not a valid integer value"),
+                           {hideCredentials(text).text}));
     }
     return *value;
 }

@@ -15,7 +15,8 @@ class TXMLDocument;
 // A missing folder is created by the first save, never by opening.
 //
 // Errors (a file that cannot be loaded, a text that is not an integer, a failed write) are
-// thrown as std::runtime_error with a UTF-8 message. The destructor never saves: callers that
+// thrown as std::runtime_error with a UTF-8 message (a load's as a ShownError, which a window
+// shows in its user's language). The destructor never saves: callers that
 // wrote values call Save() before the store goes out of scope, so they see its error.
 class TXMLConfig {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/XMLDocument.h"
 
+#include "events/ShownError.h"
 #include "settings/HiddenCredentials.h"
 #include "settings/LibXmlPtr.h"
 #include "settings/XmlEncodings.h"
@@ -24,8 +25,11 @@ constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 const char LineBreak[] = "\r\n";
 const char IndentUnit[] = "  ";
 
-[[noreturn]] void raise(const QString& message) {
-    throw std::runtime_error(message.toStdString());
+const char* const DocumentIsEmpty = QT_TRANSLATE_NOOP("StatusText", "Document is empty");
+
+// The English for the log, the source for a window that shows it in its user's language.
+[[noreturn]] void raise(const ShownText& message) {
+    throw ShownError(message);
 }
 
 QString fromXml(const xmlChar* text) {
@@ -113,13 +117,12 @@ HiddenCredentials sourceLine(const QByteArray& bytes, const SourceFormat& format
 
 // The parser's reason may name a piece of a password broken by a stray quote or ampersand
 // ("Entity 'x' not defined"): such pieces are hidden too.
-[[noreturn]] void raiseLoadError(const QString& reason, int line,
+[[noreturn]] void raiseLoadError(const ShownText& reason, int line,
                                  const HiddenCredentials& source = {}) {
-    raise(QStringLiteral("%1%2%3: %4%5%6")
-              .arg(hidePieces(reason, source.hidden), QString::fromLatin1(LineBreak),
-                   QStringLiteral("Line"))
-              .arg(line)
-              .arg(QString::fromLatin1(LineBreak), source.text));
+    raise(ShownText::own(
+        QT_TRANSLATE_NOOP("StatusText", "%1\r\nLine: %2\r\n%3"),
+        {reason.mapped([&source](const QString& text) { return hidePieces(text, source.hidden); }),
+         QString::number(line), source.text}));
 }
 
 // What the parser callbacks learn while the file is parsed.
@@ -306,7 +309,9 @@ bool holdsOnlyXmlChars(const QString& text) {
 void requireXmlName(const QString& name) {
     const QByteArray utf8 = name.toUtf8();
     if (name.isEmpty() || xmlValidateName(toXml(utf8), 0) != 0)
-        raise(QStringLiteral("\"%1\" is not a valid name for a settings file").arg(name));
+        raise(ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "\"%1\" is not a valid name for a settings file"),
+            {name}));
 }
 
 } // namespace
@@ -350,16 +355,20 @@ void TXMLDocument::Data::load(const QString& fileName) {
     registerXmlEncodings(); // a file may declare an 8-bit encoding; its save writes it back
     QFile file(fileName);
     auto unreadable = [&] {
-        raiseLoadError(QStringLiteral("Cannot read \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(fileName), file.errorString()),
+        raiseLoadError(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Cannot read \"%1\": %2"),
+                                      {QDir::toNativeSeparators(fileName), file.errorString()}),
+                       0);
+    };
+    auto tooLarge = [] {
+        raiseLoadError(ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                                        "The settings file is larger than %1 MB"),
+                                      {QString::number(MaxFileSize / (1024 * 1024))}),
                        0);
     };
     if (!file.open(QIODevice::ReadOnly))
         unreadable();
     if (file.size() > MaxFileSize)
-        raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
-                           .arg(MaxFileSize / (1024 * 1024)),
-                       0);
+        tooLarge();
     // Sized by the file, not by the bound: QIODevice::read allocates all it is asked for.
     QByteArray bytes = file.read(qMin(file.size(), MaxFileSize) + 1);
     if (bytes.size() > file.size() && file.error() == QFileDevice::NoError)
@@ -367,15 +376,13 @@ void TXMLDocument::Data::load(const QString& fileName) {
     if (file.error() != QFileDevice::NoError)
         unreadable();
     if (bytes.size() > MaxFileSize)
-        raiseLoadError(QStringLiteral("The settings file is larger than %1 MB")
-                           .arg(MaxFileSize / (1024 * 1024)),
-                       0);
+        tooLarge();
     file.close();
 
     Format = detectFormat(bytes);
     // libxml2 does not report an error of its own for an empty buffer in every version.
     if (bytes.isEmpty())
-        raiseLoadError(QStringLiteral("Document is empty"), 1);
+        raiseLoadError(ShownText::own(DocumentIsEmpty), 1);
 
     XmlParserCtxtPtr ctxt(xmlNewParserCtxt());
     if (!ctxt)
@@ -398,11 +405,13 @@ void TXMLDocument::Data::load(const QString& fileName) {
     XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()),
                                     nullptr, encoding, XML_PARSE_NONET | XML_PARSE_NOBLANKS));
     if (state.entityDeclared) {
-        raiseLoadError(QStringLiteral("Entity declarations are not allowed in a settings file"),
+        raiseLoadError(ShownText::own(QT_TRANSLATE_NOOP(
+                           "StatusText", "Entity declarations are not allowed in a settings file")),
                        state.entityLine, sourceLine(bytes, Format, state.entityLine));
     }
     if (!doc || !ctxt->wellFormed || xmlDocGetRootElement(doc.get()) == nullptr) {
-        QString reason = state.reason;
+        // The parser's own words, as it gives them.
+        ShownText reason = state.reason;
         int line = state.line;
         if (!state.haveError) {
             const xmlError* last = xmlCtxtGetLastError(ctxt.get());
@@ -412,7 +421,7 @@ void TXMLDocument::Data::load(const QString& fileName) {
             }
         }
         if (reason.isEmpty()) {
-            reason = QStringLiteral("Document is empty");
+            reason = ShownText::own(DocumentIsEmpty);
             line = 1;
         }
         raiseLoadError(reason, line, sourceLine(bytes, Format, line));
@@ -511,8 +520,9 @@ QByteArray TXMLDocument::Data::serializeAs(const SourceFormat& format) const {
     }
     const int error = out->error;
     if (xmlOutputBufferClose(out) < 0 || error != 0)
-        raise(QStringLiteral("The settings could not be converted to %1")
-                  .arg(QString::fromLatin1(encodingName)));
+        raise(ShownText::own(
+            QT_TRANSLATE_NOOP("StatusText", "The settings could not be converted to %1"),
+            {QString::fromLatin1(encodingName)}));
 
     return byteOrderMark + QByteArray(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
                                       xmlBufferLength(buffer.get()));
@@ -554,9 +564,10 @@ void TXMLDocument::SetAttribute(const QString& Section, const QString& Key, cons
     requireXmlName(Section);
     requireXmlName(Key);
     if (!holdsOnlyXmlChars(Value))
-        raise(QStringLiteral("The value of %1 in %2 holds a character that a settings file "
-                             "cannot store")
-                  .arg(Key, Section));
+        raise(ShownText::own(QT_TRANSLATE_NOOP("StatusText",
+                                               "The value of %1 in %2 holds a character that a "
+                                               "settings file cannot store"),
+                             {Key, Section}));
 
     const QByteArray sectionName = Section.toUtf8();
     const QByteArray keyName = Key.toUtf8();

@@ -12,7 +12,8 @@
 // parser's reason, the line and that line's text, and writes itself back in the encoding it was
 // read in. Sections are the root's child elements, keys their attributes.
 //
-// Errors are thrown as std::runtime_error with a UTF-8 message.
+// Errors are thrown as std::runtime_error with a UTF-8 message; a ShownError where the text is
+// the program's own, which a window shows in its user's language.
 class TXMLDocument {
 public:
     // A new document in memory with its root element named RootName; no file is touched.

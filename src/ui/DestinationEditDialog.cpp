@@ -385,7 +385,8 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
             !d.url.contains(u"{artist}"))
             return {tr("The address needs {title}, {artist} or {song} where the song goes."), FUrl};
         if (const auto problem = templateProblem(d.url, TemplateUse::Url))
-            return {tr("Address: %1").arg(problem->message), FUrl, int(problem->position)};
+            return {tr("Address: %1").arg(problem->message.translated()), FUrl,
+                    int(problem->position)};
         break;
     case K::Icecast:
     case K::Shoutcast1:
@@ -407,12 +408,12 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
                        "host."),
                     FUrl};
         if (const auto problem = templateProblem(d.bodyTemplate, TemplateUse::Body))
-            return {tr("Body template: %1").arg(problem->message), FBodyTemplate,
+            return {tr("Body template: %1").arg(problem->message.translated()), FBodyTemplate,
                     int(problem->position)};
         for (qsizetype i = 0; i < d.headerLines.size(); ++i) {
             if (const auto problem = headerLineProblem(d.headerLines[i]))
-                return {tr("Header line %1: %2").arg(i + 1).arg(problem->message), FHeaderLines,
-                        lineStart(*FHeaderLines, int(i)) + int(problem->position)};
+                return {tr("Header line %1: %2").arg(i + 1).arg(problem->message.translated()),
+                        FHeaderLines, lineStart(*FHeaderLines, int(i)) + int(problem->position)};
         }
         break;
     }
@@ -434,7 +435,7 @@ DestinationEditDialog::Problem DestinationEditDialog::check() const {
                 FSkipRules, lineStart(*FSkipRules, DestinationLimits::SkipRules)};
     for (qsizetype i = 0; i < d.skipPatterns.size(); ++i) {
         if (const auto fault = SkipRules::check(d.skipPatterns[i], int(i) + 1))
-            return {tr("Skip rules: %1").arg(fault->text()), FSkipRules,
+            return {tr("Skip rules: %1").arg(fault->shown().translated()), FSkipRules,
                     // A fault of the whole pattern (an empty one) is at its start.
                     lineStart(*FSkipRules, int(i)) + qMax(0, fault->position)};
     }

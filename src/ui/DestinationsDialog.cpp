@@ -166,8 +166,8 @@ int DestinationsDialog::lampOf(const DestinationResult& result) {
 }
 
 QString DestinationsDialog::resultWords(const DestinationResult& result) {
-    if (!result.text.isEmpty())
-        return result.text;
+    if (!result.shown.isEmpty())
+        return result.shown.translated();
     switch (result.state) {
     case DestinationResult::State::Idle:
         return tr("Nothing sent yet");

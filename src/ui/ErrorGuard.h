@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/ShownError.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -23,7 +25,7 @@ template <typename Body> void Guarded(Body&& body) {
     try {
         std::forward<Body>(body)();
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        ShowErrorBox(shownError(error).translated()); // the log has its English
     } catch (...) {
         ShowErrorBox(QCoreApplication::translate("ErrorGuard", "Unexpected error"));
     }

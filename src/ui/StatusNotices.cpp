@@ -59,8 +59,11 @@ QString StatusNotices::lampWords(qint32 icon, bool skipped) {
     }
 }
 
-QString StatusNotices::toolTip(const QString& shown, qint32 icon) {
-    const QString line = shown.isEmpty() ? lampWords(icon) : shown;
+QString StatusNotices::toolTip() const {
+    if (!FToolTipReport)
+        return ProductName;
+    const QString shown = FToolTipReport->first.translated();
+    const QString line = shown.isEmpty() ? lampWords(FToolTipReport->second) : shown;
     return line.isEmpty() ? ProductName : ProductName + QLatin1Char('\n') + line;
 }
 
@@ -69,10 +72,11 @@ StatusNotice StatusNotices::report(const StatusReport& report) {
     if (report.Skipped) {
         // Nothing went out and nothing failed: what was told before stands, a failure included.
         notice.TrayLamp = FTrayLamp;
-        notice.TrayToolTip = FToolTip;
+        notice.TrayToolTip = toolTip();
         return notice;
     }
-    const QString& shownText = report.Shown.isNull() ? report.Text : report.Shown;
+    const ShownText said = report.Shown.value_or(ShownText(report.Text));
+    const QString shownText = said.translated();
     const QString spoken = spokenText(report.Text, shownText, report.Icon);
     const Shown shown{report.Text, report.Icon};
     switch (kindOf(report.Text, report.Icon)) {
@@ -116,7 +120,7 @@ StatusNotice StatusNotices::report(const StatusReport& report) {
     }
     FTrayLamp = notice.TrayLamp;
 
-    notice.TrayToolTip = toolTip(shownText, report.Icon);
-    FToolTip = notice.TrayToolTip;
+    FToolTipReport.emplace(said, report.Icon);
+    notice.TrayToolTip = toolTip();
     return notice;
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events/ShownText.h"
+
 #include <QCoreApplication>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // One report of the status line, as the window gets it.
 struct StatusReport {
@@ -14,9 +17,9 @@ struct StatusReport {
     // A song not sent because its title had not changed: shown with the red lamp and no text,
     // though nothing failed.
     bool Skipped = false;
-    // The text as the window shows it, in the user's language; null: Text. Text itself, in
-    // English, tells what kind of report it is.
-    QString Shown;
+    // The text as the window shows it, translated into the user's language when it is shown;
+    // none: Text. Text itself, in English, tells what kind of report it is.
+    std::optional<ShownText> Shown;
 };
 
 // What a report tells beyond the status line.
@@ -46,8 +49,9 @@ public:
     static QString lampWords(qint32 icon, bool skipped = false);
     // A report that leaves the lamp as an earlier report set it (a held song file).
     static bool keepsLamp(const QString& text);
-    // The tray icon's tooltip for a report's shown text and lamp.
-    static QString toolTip(const QString& shown, qint32 icon);
+    // The tray icon's tooltip: the last report's text (a skipped one aside) and lamp, in the
+    // language spoken now.
+    QString toolTip() const;
     // The product's name, in every language.
     static inline const QString ProductName = QStringLiteral("Velumar");
 
@@ -61,5 +65,6 @@ private:
     bool FFailed = false;       // a failure was spoken since the last success or start
     qint32 FTrayLamp = -1;      // the lamp the tray carries: red or yellow while a failure lasts
     bool FTold = false;         // a tray notification told of the failure that lasts
-    QString FToolTip = ProductName;
+    // The report the tooltip tells of, kept to be told again in another language.
+    std::optional<std::pair<ShownText, qint32>> FToolTipReport;
 };

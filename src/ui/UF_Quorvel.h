@@ -169,6 +169,8 @@ protected:
 
 private:
     void CreateTrayIcon();
+    // The tray menu's captions, in the language spoken now; the one place that writes them.
+    void SetTrayCaptions();
     void CreateLanguageMenu();
     // The texts that are not the form's own, after a change of language.
     void Retranslate();

@@ -58,9 +58,7 @@ void TFormQuorvel::SendDJMessage() {
     const HttpResult result = HttpGetResult(url, FRequestTimeouts);
     FEventLog.write(DeliveryCore::requestLogLine(QStringLiteral("DJ message"), message, result, 0));
     const ShownText reply = result.shown();
-    SetStatus(
-        ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Last Update %1"), reply.text, reply.source),
-        1);
+    SetStatus(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Last Update %1"), {reply}), 1);
 }
 
 void TFormQuorvel::SetEditColours(bool running) {
@@ -81,7 +79,7 @@ void TFormQuorvel::StartAutoUpdate() {
     ui->GroupBoxFile->setEnabled(false);
     SetEditColours(true);
     ui->ButtonStart->setText(tr("Stop Auto Update"));
-    StartAdaptor1->setText(tr("Stop Adaptor"));
+    SetTrayCaptions();
 }
 
 void TFormQuorvel::StopAutoUpdate() {
@@ -90,7 +88,7 @@ void TFormQuorvel::StopAutoUpdate() {
     ui->GroupBoxAdaptor->setEnabled(true);
     ui->GroupBoxFile->setEnabled(true);
     SetEditColours(false);
-    StartAdaptor1->setText(tr("Start Adaptor"));
+    SetTrayCaptions();
 }
 
 void TFormQuorvel::FileChanged(QObject*) {

@@ -33,22 +33,29 @@ void TFormQuorvel::Destinations1Click() {
 // Loading goes through the driver, as in the service; what is the window's own is what it does
 // when they cannot be read.
 void TFormQuorvel::LoadDestinationSettings(const TXMLConfig& Config) {
-    const std::optional<QString> error = FDriver.loadDestinations(Config);
+    const std::optional<ShownText> error = FDriver.loadDestinations(Config);
     FDestinationsUnread = error.has_value();
     // The receiver's settings stay in force and the auto start goes on: the destinations' own
     // trouble is shown once the window is up, and saving leaves the sections it concerns alone.
-    QStringList faults;
+    QList<ShownText> faults;
     if (error)
         faults << *error;
     for (const RefusedDestination& refused : FDriver.refusedDestinations())
-        faults << refused.text(); // the driver's log has them already
+        faults << refused.shown(); // the driver's log has them already
     if (faults.isEmpty())
         return;
     const QString name = QDir::toNativeSeparators(Config.FileName());
-    const QString list = faults.join(QStringLiteral("\r\n"));
+    QStringList english;
+    QStringList shown;
+    for (const ShownText& fault : std::as_const(faults)) {
+        english << fault.text;
+        shown << fault.translated();
+    }
     if (error)
-        FEventLog.write(QStringLiteral("Destinations in \"%1\" not read:\r\n%2").arg(name, list));
-    const QString message = tr("Destinations in \"%1\" not read:\r\n%2").arg(name, list);
+        FEventLog.write(QStringLiteral("Destinations in \"%1\" not read:\r\n%2")
+                            .arg(name, english.join(QStringLiteral("\r\n"))));
+    const QString message =
+        tr("Destinations in \"%1\" not read:\r\n%2").arg(name, shown.join(QStringLiteral("\r\n")));
     QTimer::singleShot(0, this, [this, message] { ShowErrorBox(message); });
 }
 

@@ -2,8 +2,8 @@
 // The window's language: File > Language, and the texts shown again when it changes.
 #include "ui/UF_Quorvel.h"
 
+#include "language/Language.h"
 #include "ui/DestinationsSummary.h"
-#include "ui/Language.h"
 #include "ui_UF_Quorvel.h"
 
 #include <QActionGroup>
@@ -72,16 +72,13 @@ void TFormQuorvel::Retranslate() {
         StartAutoUpdate();
     else
         StopAutoUpdate();
-    About1->setText(tr("About"));
-    Restore1->setText(tr("Show"));
-    Minimize1->setText(tr("Hide"));
-    Exit2->setText(tr("Exit"));
     // The report shown stays; its words change.
     ui->StatusBar1->setPanelText(1, FStatusText.translated());
     ui->StatusBar1->setPanelHint(0, StatusNotices::lampWords(StatusIcon, FStatusSkipped));
     ui->StatusBar1->update();
-    if (JvTrayIcon1 && !FStatusSkipped)
-        JvTrayIcon1->setToolTip(StatusNotices::toolTip(FStatusText.translated(), StatusIcon));
+    // The tray's tooltip tells of the last report that was not skipped, in the new language.
+    if (JvTrayIcon1)
+        JvTrayIcon1->setToolTip(FStatusNotices.toolTip());
     if (FDestinationsSummary->isVisible())
         ShowDestinationsSummary();
     FitTexts();

@@ -2,6 +2,7 @@
 // Loading the adaptor's settings into the window, and "Save Settings".
 #include "ui/UF_Quorvel.h"
 
+#include "events/ShownError.h"
 #include "settings/UC_XMLConfig.h"
 #include "ui/MetricsFileDialog.h"
 #include "ui_UF_Quorvel.h"
@@ -63,10 +64,11 @@ void TFormQuorvel::Save1Click() {
         passwords = SaveDestinationSettings(*Config);
     } catch (const std::exception& error) {
         const QString name = QDir::toNativeSeparators(fileName);
-        const QString reason = QString::fromUtf8(error.what());
-        FEventLog.write(
-            QStringLiteral("Settings not saved: Settings file \"%1\":\r\n%2").arg(name, reason));
-        throw std::runtime_error(tr("Settings file \"%1\":\r\n%2").arg(name, reason).toStdString());
+        const ShownText reason = shownError(error);
+        FEventLog.write(QStringLiteral("Settings not saved: Settings file \"%1\":\r\n%2")
+                            .arg(name, reason.text));
+        throw std::runtime_error(
+            tr("Settings file \"%1\":\r\n%2").arg(name, reason.translated()).toStdString());
     }
     try {
         Config->Save();

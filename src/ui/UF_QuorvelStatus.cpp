@@ -29,7 +29,7 @@ void TFormQuorvel::SetStatus(const ShownText& Text, qint32 Icon, bool Skipped) {
     ui->StatusBar1->repaint();
     ui->StatusBar1->announce();
     const StatusNotice notice =
-        FStatusNotices.report({Text.text, Icon, isVisible(), Skipped, shown});
+        FStatusNotices.report({Text.text, Icon, isVisible(), Skipped, Text});
     if (!notice.Speech.isEmpty()) {
         ui->StatusBar1->speak(notice.Speech);
     }

@@ -19,21 +19,21 @@ void TFormQuorvel::CreateTrayIcon() {
     PopupMenuTray = FTrayMenu.get();
     PopupMenuTray->setFont(font());
     PopupMenuTray->setObjectName(QStringLiteral("PopupMenuTray"));
-    const auto entry = [this](const char* name, const QString& caption,
-                              void (TFormQuorvel::*handler)()) {
-        QAction* action = PopupMenuTray->addAction(caption);
+    const auto entry = [this](const char* name, void (TFormQuorvel::*handler)()) {
+        QAction* action = PopupMenuTray->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this,
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    StartAdaptor1 = entry("StartAdaptor1", tr("Start Adaptor"), &TFormQuorvel::StartAdaptor1Click);
+    StartAdaptor1 = entry("StartAdaptor1", &TFormQuorvel::StartAdaptor1Click);
     PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N5"));
-    About1 = entry("About1", tr("About"), &TFormQuorvel::About1Click);
-    Restore1 = entry("Restore1", tr("Show"), &TFormQuorvel::Restore1Click);
-    Minimize1 = entry("Minimize1", tr("Hide"), &TFormQuorvel::Minimize1Click);
+    About1 = entry("About1", &TFormQuorvel::About1Click);
+    Restore1 = entry("Restore1", &TFormQuorvel::Restore1Click);
+    Minimize1 = entry("Minimize1", &TFormQuorvel::Minimize1Click);
     PopupMenuTray->addSeparator()->setObjectName(QStringLiteral("N6"));
-    Exit2 = entry("Exit2", tr("Exit"), &TFormQuorvel::Exit2Click);
+    Exit2 = entry("Exit2", &TFormQuorvel::Exit2Click);
+    SetTrayCaptions();
 
     JvTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
     JvTrayIcon1->setObjectName(QStringLiteral("JvTrayIcon1"));
@@ -57,6 +57,15 @@ void TFormQuorvel::CreateTrayIcon() {
     JvTrayIcon1->show();
     // Enter or Space on the icon opens the menu too, as a right click does.
     OpenContextMenuOnKeySelect(*JvTrayIcon1);
+}
+
+void TFormQuorvel::SetTrayCaptions() {
+    // Start or stop, as the window's own button offers.
+    StartAdaptor1->setText(ui->ButtonTest->isEnabled() ? tr("Start Adaptor") : tr("Stop Adaptor"));
+    About1->setText(tr("About"));
+    Restore1->setText(tr("Show"));
+    Minimize1->setText(tr("Hide"));
+    Exit2->setText(tr("Exit"));
 }
 
 void TFormQuorvel::HideToTray() {

@@ -77,11 +77,11 @@ void TestBodyTemplate::faults() {
     QFETCH(QString, message);
     const std::optional<TemplateProblem> problem = templateProblem(text, use);
     if (position < 0) {
-        QVERIFY2(!problem, qPrintable(problem ? problem->message : QString()));
+        QVERIFY2(!problem, qPrintable(problem ? problem->message.text : QString()));
         return;
     }
     QVERIFY(problem);
-    QCOMPARE(problem->message, message);
+    QCOMPARE(problem->message.text, message);
     QCOMPARE(problem->position, qsizetype(position));
     QVERIFY(parseTemplate(text, use).parts.isEmpty());
 }
@@ -119,11 +119,11 @@ void TestBodyTemplate::headerLines() {
     QFETCH(QString, message);
     const std::optional<TemplateProblem> problem = headerLineProblem(line);
     if (position < 0) {
-        QVERIFY2(!problem, qPrintable(problem ? problem->message : QString()));
+        QVERIFY2(!problem, qPrintable(problem ? problem->message.text : QString()));
         return;
     }
     QVERIFY(problem);
-    QCOMPARE(problem->message, message);
+    QCOMPARE(problem->message.text, message);
     QCOMPARE(problem->position, qsizetype(position));
 }
 

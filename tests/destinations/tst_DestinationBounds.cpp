@@ -70,7 +70,7 @@ void TestDestinationBounds::everyRequestEnds() {
     hub.setDestinations({destination(kind, server.port())});
     hub.song("Song");
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("d").state, state, 20000);
-    qInfo("%s", qPrintable(hub.result("d").text));
+    qInfo("%s", qPrintable(hub.result("d").text()));
     QCOMPARE(hub.failing(), 1);
 }
 
@@ -92,7 +92,7 @@ void TestDestinationBounds::stopEndsRequestsUnderWay() {
     hub.stop();
     for (const QString id : {"http", "raw"}) {
         QTRY_COMPARE(hub.result(id).state, DestinationResult::State::Idle);
-        QVERIFY2(hub.result(id).text.contains("stopped"), qPrintable(hub.result(id).text));
+        QVERIFY2(hub.result(id).text().contains("stopped"), qPrintable(hub.result(id).text()));
     }
     QCOMPARE(hub.failing(), 0);
     hub.song("Song");

@@ -179,7 +179,7 @@ void TestDestinationHttps::certificateErrorIsNamedAndNothingIsSent() {
     hub.setDestinations({httpsTemplate(port())});
     hub.song(QStringLiteral("Café"));
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, DestinationResult::State::Error, 10000);
-    const QString text = hub.result("tls").text;
+    const QString text = hub.result("tls").text();
     // Schannel names the trouble in its own way.
     QVERIFY2(text.startsWith("Certificate error: ") &&
                  (!m_receiver || text.contains("self-signed")),
@@ -223,7 +223,7 @@ void TestDestinationHttps::redirectsStayWithinTheScheme() {
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("tls").state, state, 10000);
     QCOMPARE(m_receiver->requests.size(), requests);
     if (state == DestinationResult::State::Error) {
-        const QString text = hub.result("tls").text;
+        const QString text = hub.result("tls").text();
         QVERIFY2(
             text.startsWith("Redirected from https down to http, not followed: http://127.0.0.1:"),
             qPrintable(text));

@@ -221,7 +221,7 @@ void TestDestinationIcecast::titleReachesTheMount() {
     hub.setDestinations({ice});
     hub.test("ice", "Other");
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("ice").state, DestinationResult::State::Error, 10000);
-    QVERIFY2(hub.result("ice").text.contains("password"), qPrintable(hub.result("ice").text));
+    QVERIFY2(hub.result("ice").text().contains("password"), qPrintable(hub.result("ice").text()));
     QCOMPARE(mountTitle(network, server.port()), song);
 }
 

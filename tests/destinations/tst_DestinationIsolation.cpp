@@ -88,8 +88,8 @@ void TestDestinationIsolation::noDestinationHoldsUpAnother() {
     QCOMPARE(hub.result("fastHttp").state, DestinationResult::State::Delivered);
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("refusing").state, DestinationResult::State::Failing,
                               1000);
-    QVERIFY2(hub.result("refusing").text.contains("next try"),
-             qPrintable(hub.result("refusing").text));
+    QVERIFY2(hub.result("refusing").text().contains("next try"),
+             qPrintable(hub.result("refusing").text()));
     QCOMPARE(hub.result("slow").state, DestinationResult::State::Sending);
 
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("slow").state, DestinationResult::State::Delivered, 4000);
@@ -99,8 +99,8 @@ void TestDestinationIsolation::noDestinationHoldsUpAnother() {
     // The silent one runs out of its time-out as any other request does; its retry is armed.
     hub.setDestinations(hub.destinations()); // the list unchanged: results and states stay
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("silent").state, DestinationResult::State::Failing, 7000);
-    QVERIFY2(hub.result("silent").text.contains("No answer in time"),
-             qPrintable(hub.result("silent").text));
+    QVERIFY2(hub.result("silent").text().contains("No answer in time"),
+             qPrintable(hub.result("silent").text()));
     QCOMPARE(hub.failing(), 2);
     // The refusing one has tried again meanwhile; the fast ones were not asked again.
     QCOMPARE(fastRaw.connectionCount(), 1);

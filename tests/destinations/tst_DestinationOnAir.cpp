@@ -79,7 +79,7 @@ void TestDestinationOnAir::changeSendsTheSongOnAir() {
         QTRY_COMPARE(hub.result("d").state, DestinationResult::State::Delivered);
     if (before.passwordPending) {
         // Held, not sent without its password; and not shown as delivered.
-        QTRY_COMPARE(hub.result("d").text, QString("Waiting for its password"));
+        QTRY_COMPARE(hub.result("d").text(), QString("Waiting for its password"));
         QCOMPARE(hub.result("d").state, DestinationResult::State::Idle);
     }
     if (change == "added after stop")

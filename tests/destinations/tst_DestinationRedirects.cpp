@@ -103,7 +103,8 @@ void TestDestinationRedirects::credentialsStayWithTheirOrigin() {
     hub.song("Song");
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("d").state, state, 15000);
     if (state == DestinationResult::State::Error)
-        QVERIFY2(hub.result("d").text.contains("not followed"), qPrintable(hub.result("d").text));
+        QVERIFY2(hub.result("d").text().contains("not followed"),
+                 qPrintable(hub.result("d").text()));
     QCOMPARE(origin.requests().size(), originRequests);
     for (const QByteArray& request : origin.requests())
         QCOMPARE(hasAuthorization(request), !user.isEmpty());
@@ -149,10 +150,10 @@ void TestDestinationRedirects::noTextCarriesThePassword() {
     hub.setDestinations({d});
     hub.song("Song");
     QTRY_COMPARE_WITH_TIMEOUT(hub.result("d").state, DestinationResult::State::Error, 15000);
-    QVERIFY(hub.result("d").text.contains("not followed"));
+    QVERIFY(hub.result("d").text().contains("not followed"));
     QStringList texts;
     for (const QList<QVariant>& result : std::as_const(results))
-        texts << result.at(1).value<DestinationResult>().text;
+        texts << result.at(1).value<DestinationResult>().text();
     for (const QList<QVariant>& line : std::as_const(lines))
         texts << line.at(0).toString();
     for (const QString& text : std::as_const(texts)) {
@@ -160,7 +161,7 @@ void TestDestinationRedirects::noTextCarriesThePassword() {
                                     QString("k%2Fe"), QString("e y+q")})
             QVERIFY2(!text.contains(form, Qt::CaseInsensitive), qPrintable(text));
     }
-    qInfo("%s", qPrintable(hub.result("d").text));
+    qInfo("%s", qPrintable(hub.result("d").text()));
 }
 
 QTEST_GUILESS_MAIN(TestDestinationRedirects)

@@ -119,7 +119,7 @@ void TestDestinationRequest::built() {
     QFETCH(QByteArray, expected);
     const DestinationRequest request = buildDestinationRequest(
         dest, title, QDateTime(QDate(2026, 12, 18), QTime(14, 3, 27), Qt::OffsetFromUTC, 3600));
-    QCOMPARE(request.error, QString());
+    QCOMPARE(request.error.text, QString());
     QCOMPARE(request.kind, DestinationRequest::Kind::HttpGet);
     QCOMPARE(request.url, expected);
 }
@@ -153,7 +153,7 @@ void TestDestinationRequest::templateErrors() {
     const DestinationRequest request =
         buildDestinationRequest(destination(DestinationKind::HttpTemplate, url), "Song");
     QCOMPARE(request.kind, DestinationRequest::Kind::Invalid);
-    QCOMPARE(request.error, error);
+    QCOMPARE(request.error.text, error);
 }
 
 void TestDestinationRequest::passwordsStayOutOfTheTarget() {

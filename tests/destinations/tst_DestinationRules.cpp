@@ -158,7 +158,7 @@ void DestinationRulesTest::delayHoldsEachTitleToItsTime() {
     QCOMPARE(sent(station.server), QStringList());
     station.clock->advance(1);
     QTRY_COMPARE(sent(station.server), QStringList{"A"});
-    QTRY_COMPARE(station.result().text, QStringLiteral("Delivered"));
+    QTRY_COMPARE(station.result().text(), QStringLiteral("Delivered"));
     station.clock->advance(4999);
     QVERIFY(station.settled());
     QCOMPARE(sent(station.server), QStringList{"A"});
@@ -277,7 +277,7 @@ void DestinationRulesTest::testIsOneAttemptWithoutASongToRetry() {
     QVERIFY(station.settled());
     // The stated result: the failure, with a next try only where one comes.
     QCOMPARE(station.result().state, State::Failing);
-    QCOMPARE(station.result().text.contains(QStringLiteral("next try in 10 s")), retried);
+    QCOMPARE(station.result().text().contains(QStringLiteral("next try in 10 s")), retried);
     for (int minute = 0; minute < 5; ++minute) {
         station.clock->advance(60000);
         QVERIFY(station.settled());
@@ -336,7 +336,7 @@ void DestinationRulesTest::testSaysWhatTheRulesDid() {
     QSignalSpy results(&station.hub, &DestinationHub::resultChanged);
     station.hub.test(QStringLiteral("d"), title);
     QTRY_VERIFY(std::any_of(results.cbegin(), results.cend(), [&](const QList<QVariant>& r) {
-        return r.at(0).toString() == "d" && r.at(1).value<DestinationResult>().text == result;
+        return r.at(0).toString() == "d" && r.at(1).value<DestinationResult>().text() == result;
     }));
     QVERIFY(station.settled());
     QCOMPARE(::sent(station.server), sent);

@@ -42,7 +42,7 @@ QString stateName(State state) {
 
 QString shown(const DestinationResult& result) {
     const QString text =
-        QStringLiteral("%1: %2 [%3]").arg(stateName(result.state), result.text, result.title);
+        QStringLiteral("%1: %2 [%3]").arg(stateName(result.state), result.text(), result.title);
     return result.gaveUpRule > 0 ? text + QStringLiteral(" gave up: %1").arg(result.gaveUpRule)
                                  : text;
 }
@@ -464,7 +464,7 @@ void DestinationStateTest::resultsAsTheyChange() {
     const auto title = [&](const QString& text) { state.song({text, text}); };
     title("A");
     collect();
-    state.replied({Outcome::Kind::Retry, "Connection refused"});
+    state.replied({Outcome::Kind::Retry, QStringLiteral("Connection refused")});
     collect();
     state.wake();
     collect();
@@ -481,7 +481,7 @@ void DestinationStateTest::resultsAsTheyChange() {
     state.replied({Outcome::Kind::Delivered, {}});
     collect();
     // Stopped under way: neither delivered nor failing. Held for a password: the same.
-    state.abandon("stopped before an answer");
+    state.abandon(QStringLiteral("stopped before an answer"));
     collect();
     state.setSettings({DestinationState::Rules(), true, true});
     collect();
@@ -580,7 +580,7 @@ public:
         check(result.title == text &&
                   (result.state == said ||
                    (said == State::Delivered && result.state == State::Skipped)) &&
-                  (said == State::Delivered || result.text == "how"),
+                  (said == State::Delivered || result.text() == "how"),
               "a Test's result does not say what came of its one attempt");
     }
 

@@ -135,8 +135,8 @@ void TestDestinationTextFile::missingFolderIsAnError() {
     hub.setDestinations({textFile(folder.filePath("missing/title.txt"), DestinationCharset::Utf8)});
     hub.song("Song");
     QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Error);
-    QVERIFY2(hub.result("file").text.contains("folder does not exist"),
-             qPrintable(hub.result("file").text));
+    QVERIFY2(hub.result("file").text().contains("folder does not exist"),
+             qPrintable(hub.result("file").text()));
 }
 
 // Waiting will not make these writable: shown as an error, not tried again until the next song.
@@ -193,7 +193,7 @@ void TestDestinationTextFile::refusedForGood() {
     hub.setDestinations({textFile(path, DestinationCharset::Utf8)});
     hub.song("Song");
     QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Error);
-    QVERIFY2(hub.result("file").text.contains(reason), qPrintable(hub.result("file").text));
+    QVERIFY2(hub.result("file").text().contains(reason), qPrintable(hub.result("file").text()));
     QTRY_VERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QList<QVariant>& line) {
         return line.at(0).toString().endsWith(", not tried again");
     }));
@@ -259,7 +259,7 @@ void TestDestinationTextFile::anotherUsersLinkIsNotFollowed() {
         QCOMPARE(TestFiles::readFile(settings), QByteArray("Song"));
     } else {
         QCOMPARE(written.kind, TextFileWrite::Kind::Refused);
-        QCOMPARE(written.error,
+        QCOMPARE(written.error.text,
                  QString("Cannot write \"%1\": the symbolic link \"%2\" belongs to another user "
                          "(uid 65534) in a sticky folder that anyone may write to, and is not "
                          "followed")
@@ -319,7 +319,7 @@ void TestDestinationTextFile::readerAlwaysFindsAWholeFile() {
     for (int i = 1; i <= 100; ++i) {
         // A reader that holds the file keeps Windows from replacing it: such a write is busy.
         const TextFileWrite result = writeTextFile(path, json(i));
-        QVERIFY2(result.kind != TextFileWrite::Kind::Refused, qPrintable(result.error));
+        QVERIFY2(result.kind != TextFileWrite::Kind::Refused, qPrintable(result.error.text));
         written += result.kind == TextFileWrite::Kind::Written;
     }
     finish();
@@ -352,8 +352,9 @@ void TestDestinationTextFile::hungWriteHoldsUpNothing() {
     QTRY_COMPARE(gate->entered(), 1);
     QTRY_COMPARE(hub.result("http").state, DestinationResult::State::Delivered);
     QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Failing);
-    QVERIFY2(hub.result("file").text.contains("did not end"), qPrintable(hub.result("file").text));
-    QTRY_VERIFY(hub.result("file").text.contains("under way")); // its retry, behind the first
+    QVERIFY2(hub.result("file").text().contains("did not end"),
+             qPrintable(hub.result("file").text()));
+    QTRY_VERIFY(hub.result("file").text().contains("under way")); // its retry, behind the first
     QCOMPARE(gate->entered(), 1);
     gate->open();
     QTRY_COMPARE(hub.result("file").state, DestinationResult::State::Delivered);

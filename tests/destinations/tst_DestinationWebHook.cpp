@@ -275,7 +275,7 @@ void TestDestinationWebHook::redirects() {
     QVERIFY(first.startsWith("POST /hook "));
     QVERIFY(hasHeader(first, "Authorization"));
     if (followedWith.isEmpty()) {
-        const QString text = hub.result("h").text;
+        const QString text = hub.result("h").text();
         QVERIFY2(text.startsWith("Redirected to another server, not followed (the ") &&
                      text.contains(" only to http://127.0.0.1:" + origin.portText() + "): "),
                  qPrintable(text));
@@ -293,7 +293,7 @@ void TestDestinationWebHook::redirects() {
     }
     QStringList texts;
     for (const QList<QVariant>& result : std::as_const(results))
-        texts << result.at(1).value<DestinationResult>().text;
+        texts << result.at(1).value<DestinationResult>().text();
     for (const QList<QVariant>& line : std::as_const(lines))
         texts << line.at(0).toString();
     for (const QString& text : std::as_const(texts))

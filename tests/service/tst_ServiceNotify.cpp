@@ -172,12 +172,19 @@ public:
     }
 
     // Starts the service with NOTIFY_SOCKET (none for an empty text) and WATCHDOG_USEC (none for
-    // 0), as systemd would.
-    QProcess& start(const QString& notifySocket, qint64 watchdogUs) {
+    // 0), as systemd would; in English unless `language` names the user's (LANGUAGE).
+    QProcess& start(const QString& notifySocket, qint64 watchdogUs,
+                    const QString& language = QString()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "NOTIFY_SOCKET",
-                                 "WATCHDOG_USEC", "WATCHDOG_PID"})
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "NOTIFY_SOCKET", "WATCHDOG_USEC",
+              "WATCHDOG_PID", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        if (!language.isEmpty()) {
+            environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        }
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         if (!notifySocket.isEmpty())
@@ -228,6 +235,8 @@ private slots:
     void stopsAreAnnounced();
     void statusNamesWhatFails_data();
     void statusNamesWhatFails();
+    void statusInTheUsersLanguage_data();
+    void statusInTheUsersLanguage();
     void reloadsAreAnnounced_data();
     void reloadsAreAnnounced();
     void watchdogPings();
@@ -431,6 +440,48 @@ void ServiceNotifyTest::statusNamesWhatFails() {
     QVERIFY(reloading >= 0);
     QVERIFY(manager.waitFor("READY=1", reloading) >= 0);
     QCOMPARE(station.logLines(logLine), 2);
+}
+
+void ServiceNotifyTest::statusInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("environment"); // the user's language, LANGUAGE and LANG
+    QTest::addColumn<QByteArray>("setting");  // the settings file's Language element
+
+    QTest::newRow("the environment's") << QStringLiteral("de_DE") << QByteArray();
+    QTest::newRow("the settings'") << QString() << QByteArray("<Language Name=\"de\"/>");
+}
+
+// The status line speaks the user's language, the service's own texts and the destinations'
+// alike; the journal and the log keep their English.
+void ServiceNotifyTest::statusInTheUsersLanguage() {
+    QFETCH(QString, environment);
+    QFETCH(QByteArray, setting);
+    ManagerSocket manager;
+    QVERIFY(manager.isBound());
+    FakeReceiver receiver;
+    receiver.answer(OkReply);
+    Station station;
+    const QByteArray root = QFile::encodeName(station.root());
+    QByteArray more = setting + "<Destinations List=\"web,late\"/>" +
+                      textFileDestination("web", "Web", "gone/web.txt") +
+                      textFileDestination("late", "Late", "late.txt", "Delay=\"121\"");
+    station.writeSettings(receiver, more.replace("ROOT", root));
+    station.writeSong("One");
+    QProcess& service = station.start(manager.path(), 0, environment);
+
+    const QByteArray status =
+        "STATUS=Warte auf den nächsten Titelwechsel; 1 von 1 Zielen mit Fehler: Web („" + root +
+        "/gone/web.txt“ kann nicht geschrieben werden: sein Ordner existiert nicht); Ziel nicht "
+        "gelesen: Ziel late: die Verzögerung (121) liegt nicht zwischen 0 und 120 (Ziel 2, "
+        "„Late“, ausgelassen und unverändert in der Datei behalten)";
+    const int shown = manager.waitFor(status);
+    QVERIFY2(shown >= 0, manager.messages().constLast().lines.constFirst().constData());
+    QCOMPARE(station.logLines("Destination not read: Destination late: the delay 121 is not "
+                              "within 0 to 120"),
+             1);
+    QVERIFY(station.logLines("Song \"One\": Cannot write") >= 1);
+    const QByteArray journal = service.readAllStandardError();
+    QVERIFY2(journal.contains("Destination not read: Destination late: the delay 121"),
+             journal.constData());
 }
 
 void ServiceNotifyTest::reloadsAreAnnounced_data() {

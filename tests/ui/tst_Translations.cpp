@@ -5,11 +5,19 @@
 // second registration with QT_SCALE_FACTOR=1.5, at 144.
 #include "WindowTestSupport.h"
 
+#include "destinations/BodyTemplate.h"
 #include "destinations/DestinationHub.h"
+#include "destinations/DestinationSettings.h"
+#include "destinations/DestinationsOverview.h"
+#include "destinations/SkipRules.h"
 #include "events/DeliveryCore.h"
+#include "events/ShownError.h"
+#include "language/Language.h"
+#include "settings/AdaptorSettings.h"
+#include "settings/UC_XMLConfig.h"
+#include "support/TestFiles.h"
 #include "ui/DestinationEditDialog.h"
 #include "ui/DestinationsDialog.h"
-#include "ui/Language.h"
 #include "ui/MetricsFileDialog.h"
 #include "ui/UF_About.h"
 
@@ -25,6 +33,8 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -268,6 +278,27 @@ QStringList sharedAccelerators(QWidget* window) {
     return shared;
 }
 
+// The parts of a text that have a source of ours and read as in English: none, once translated.
+QStringList englishParts(const ShownText& shown) {
+    QStringList left;
+    if (shown.source && QCoreApplication::translate(ShownText::Context, shown.source) ==
+                            QString::fromUtf8(shown.source))
+        left << QString::fromUtf8(shown.source);
+    for (const ShownText& arg : shown.args)
+        left += englishParts(arg);
+    return left;
+}
+
+// The error a load throws, as a person is shown it.
+ShownText loadError(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const std::exception& error) {
+        return shownError(error);
+    }
+    return {};
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -290,7 +321,11 @@ private slots:
     void qtDialogs();
 
     void statusTextsKeepEnglishForTheLog();
+    void coreTexts_data();
+    void coreTexts();
+    void destinationFailureInTheWindow();
     void languageChangesAtOnce();
+    void trayToolTipAfterASkippedReport();
 
 private:
     void languageRows();
@@ -487,19 +522,124 @@ void TranslationsTest::statusTextsKeepEnglishForTheLog() {
     QCOMPARE(WindowTest::statusText(form), QStringLiteral("FEHLER: Ungültiger Hostname!"));
 
     // A file's name fills its place; a reply is shown as it came, also when it reads like ours.
-    form.SetStatus(ShownText::own("%1 not found!", QStringLiteral("Song.txt")), 3);
+    form.SetStatus(ShownText::own("%1 not found!", {QStringLiteral("Song.txt")}), 3);
     QCOMPARE(WindowTest::statusText(form), QStringLiteral("Song.txt nicht gefunden!"));
     form.SetStatus(ShownText(QStringLiteral("Stopped by User")), 1);
     QCOMPARE(WindowTest::statusText(form), QStringLiteral("Stopped by User"));
     HttpResult failed;
     failed.text = QStringLiteral("ERROR: Connection failed!");
     failed.failure = HttpFailure::Refused;
-    form.SetStatus(ShownText::own("Last Update %1", failed.shown().text, failed.shown().source), 1);
+    form.SetStatus(ShownText::own("Last Update %1", {failed.shown()}), 1);
     QCOMPARE(WindowTest::statusText(form),
              QStringLiteral("Letzte Aktualisierung: FEHLER: Verbindung fehlgeschlagen!"));
     // What a screen reader says: the lamp's words and the text, both in German.
     QCOMPARE(form.ui->StatusBar1->accessibleText(),
              QStringLiteral("OK, Letzte Aktualisierung: FEHLER: Verbindung fehlgeschlagen!"));
+}
+
+void TranslationsTest::coreTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("what");
+    const QStringList cases = {"refused fields", "load errors", "destination results"};
+    for (const QString& language : Languages)
+        for (const QString& what : cases)
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(what)) << language << what;
+}
+
+// What the core makes for a person to read (a field refused, a file that cannot be loaded, a
+// destination's result) keeps its English for the log and shows no English in a language.
+void TranslationsTest::coreTexts() {
+    QFETCH(QString, language);
+    QFETCH(QString, what);
+    QTemporaryDir folder;
+    QList<ShownText> texts;
+    if (what == QLatin1String("refused fields")) {
+        texts << SkipRules::check(QString(), 1)->shown()
+              << SkipRules::check(QString(2000, u'a'), 2)->shown()
+              << templateProblem(QStringLiteral("http://x/?t={nope}"), TemplateUse::Url)->message
+              << templateProblem(QStringLiteral("{password}"), TemplateUse::Body)->message
+              << headerLineProblem(QStringLiteral("Host: x"))->message
+              << headerLineProblem(QStringLiteral("no colon"))->message;
+    } else if (what == QLatin1String("load errors")) {
+        const QString empty = folder.filePath(QStringLiteral("empty.xml"));
+        TestFiles::writeFile(empty, QByteArray());
+        const QString port = folder.filePath(QStringLiteral("port.xml"));
+        TestFiles::writeFile(port, "<Configuration><Adaptor1 Port=\"x\"/></Configuration>");
+        const QString broken = folder.filePath(QStringLiteral("broken.xml"));
+        TestFiles::writeFile(broken, "<Configuration><Destinations List=\"a,a\"/>"
+                                     "</Configuration>");
+        texts << loadError([&] { TXMLConfig config(empty); }) << loadError([&] {
+            TAdaptorSettings settings;
+            LoadAdaptorSettings(TXMLConfig(port), settings);
+        }) << loadError([&] { LoadDestinations(TXMLConfig(broken)); });
+        const QString refused = folder.filePath(QStringLiteral("refused.xml"));
+        TestFiles::writeFile(refused, "<Configuration><Destinations List=\"d\"/><Destination.d "
+                                      "Name=\"D\" Kind=\"TextFile\" Delay=\"121\"/>"
+                                      "</Configuration>");
+        const LoadedDestinations loaded = LoadDestinations(TXMLConfig(refused));
+        QCOMPARE(loaded.refused.size(), 1);
+        texts << loaded.refused.constFirst().shown();
+    } else {
+        // A file in a folder that is gone, and a receiver that is not there (tried again).
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        Destination file;
+        file.id = QStringLiteral("file");
+        file.kind = DestinationKind::TextFile;
+        file.filePath = folder.filePath(QStringLiteral("gone/np.txt"));
+        Destination web;
+        web.id = QStringLiteral("web");
+        web.kind = DestinationKind::HttpTemplate;
+        web.url = QStringLiteral("http://127.0.0.1:%1/?t={title}").arg(port);
+        DestinationHub hub;
+        hub.setDestinations({file, web});
+        hub.song(QStringLiteral("One"));
+        QTRY_VERIFY(hub.result(QStringLiteral("file")).failing());
+        QTRY_VERIFY(hub.result(QStringLiteral("web")).failing());
+        texts << hub.result(QStringLiteral("file")).shown
+              << hub.result(QStringLiteral("web")).shown;
+    }
+    speak(language);
+    for (const ShownText& text : std::as_const(texts)) {
+        QVERIFY(!text.isEmpty());
+        const QStringList left = englishParts(text);
+        QVERIFY2(left.isEmpty(), qPrintable(text.text + QStringLiteral(": ") + left.join(u'|')));
+        QVERIFY2(text.translated() != text.text, qPrintable(text.text));
+    }
+}
+
+// The destinations' dialog shows a failing result in the language; the overview's line names it
+// so too, and the English stays for the log.
+void TranslationsTest::destinationFailureInTheWindow() {
+    DestinationResult result;
+    result.state = DestinationResult::State::Failing;
+    result.shown = ShownText::own("%1, next try in %2",
+                                  {ShownText::own("Cannot write \"%1\": its folder does not exist",
+                                                  {QStringLiteral("np.txt")}),
+                                   QStringLiteral("10 s")});
+    speak(QStringLiteral("de"));
+    const QString german = QStringLiteral(
+        "„np.txt“ kann nicht geschrieben werden: sein Ordner existiert nicht, nächster Versuch in "
+        "10 s");
+    QCOMPARE(DestinationsDialog::resultWords(result), german);
+    DestinationsOverview overview;
+    overview.switchedOn = 2;
+    overview.failing = 1;
+    overview.troubles.append({QStringLiteral("rds"), QStringLiteral("RDS"), result.shown});
+    QCOMPARE(overview.line(), QStringLiteral("1 von 2 Zielen mit Fehler: RDS (") + german + u')');
+    QCOMPARE(result.text(), QStringLiteral("Cannot write \"np.txt\": its folder does not exist, "
+                                           "next try in 10 s"));
+    // A field's fault, with the place it is at.
+    QCOMPARE(SkipRules::check(QString(), 1)->shown().translated(),
+             QStringLiteral("Regel 1: das Muster ist leer"));
+    QCOMPARE(loadError([] {
+                 throw ShownError(
+                     ShownText::own("%1\r\nLine: %2\r\n%3", {ShownText::own("Document is empty"),
+                                                             QStringLiteral("1"), QString()}));
+             }).translated(),
+             QStringLiteral("Das Dokument ist leer\r\nZeile: 1\r\n"));
 }
 
 void TranslationsTest::languageChangesAtOnce() {
@@ -534,6 +674,22 @@ void TranslationsTest::languageChangesAtOnce() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(form.ui->ButtonTest->text(), QStringLiteral("Test Adaptor"));
     QCOMPARE(WindowTest::statusText(form), QStringLiteral("Configuration data saved!"));
+}
+
+// The tray's tooltip tells of the last report a skipped song left standing, in the language
+// spoken now: at once when it changes, and after a skipped report that follows.
+void TranslationsTest::trayToolTipAfterASkippedReport() {
+    TFormQuorvel form;
+    QVERIFY(form.JvTrayIcon1);
+    form.SetStatus(ShownText::own("Stopped by User"), 0);
+    form.SetStatus(ShownText(), 2, true); // the same song again: nothing new
+    QCOMPARE(form.JvTrayIcon1->toolTip(), QStringLiteral("Velumar\nStopped by User"));
+    speak(QStringLiteral("de"));
+    QCOMPARE(form.JvTrayIcon1->toolTip(), QStringLiteral("Velumar\nVom Benutzer gestoppt"));
+    form.SetStatus(ShownText(), 2, true);
+    QCOMPARE(form.JvTrayIcon1->toolTip(), QStringLiteral("Velumar\nVom Benutzer gestoppt"));
+    // The tray's menu is in the language too, as the adaptor's state has it.
+    QCOMPARE(form.StartAdaptor1->text(), QStringLiteral("Adapter starten"));
 }
 
 QTEST_MAIN(TranslationsTest)
