@@ -305,7 +305,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>&amp;Mindestabstand:</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>File for the title</source>
         <translation>Datei für den Titel</translation>
     </message>
@@ -642,7 +642,7 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
         <translation>Letzte Aktualisierung: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+82"/>
         <source>Configuration data saved!</source>
         <translation>Einstellungen gespeichert!</translation>
     </message>
@@ -1145,6 +1145,8 @@ Andere Namen sind Marken ihrer Inhaber.</translation>
     </message>
     <message>
         <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <location filename="../src/settings/AtomicFile_posix.cpp" line="+29"/>
+        <location filename="../src/settings/AtomicFile_windows.cpp" line="+21"/>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
@@ -1282,6 +1284,24 @@ Zeile: %2<byte value="xd"/>
         <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
         <translation>Der Wert von %1 in %2 enthält ein Zeichen, das eine Einstellungsdatei nicht speichern kann</translation>
     </message>
+    <message>
+        <location filename="../src/settings/AtomicFile.cpp" line="+36"/>
+        <source>Cannot create the folder &quot;%1&quot; for &quot;%2&quot;: %3</source>
+        <translation>Der Ordner „%1“ für „%2“ kann nicht erstellt werden: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/AtomicFile_windows.cpp" line="+8"/>
+        <source>Cannot write &quot;%1&quot;: %2<byte value="xd"/>
+The new contents are kept in &quot;%3&quot;.</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2<byte value="xd"/>
+Der neue Inhalt liegt in „%3“.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/OwnerOnlyFile_posix.cpp" line="+20"/>
+        <location filename="../src/settings/OwnerOnlyFile_windows.cpp" line="+21"/>
+        <source>Cannot make &quot;%1&quot; private to its owner: %2</source>
+        <translation>„%1“ kann nicht nur für seinen Besitzer zugänglich gemacht werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>
@@ -1364,7 +1384,7 @@ Zeile: %2<byte value="xd"/>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+150"/>
         <source>Start Auto Update</source>
         <translation>Auto-Update starten</translation>
     </message>
@@ -1420,13 +1440,13 @@ Zeile: %2<byte value="xd"/>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-81"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+81"/>
         <source>Stop Auto Update</source>
         <translation>Auto-Update stoppen</translation>
     </message>
@@ -1448,7 +1468,7 @@ Zeile: %2<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-101"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Sprache des Systems</translation>

@@ -305,7 +305,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>Intervall&amp;o minimo:</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>File for the title</source>
         <translation>File per il titolo</translation>
     </message>
@@ -642,7 +642,7 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
         <translation>Ultimo aggiornamento: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+82"/>
         <source>Configuration data saved!</source>
         <translation>Impostazioni salvate!</translation>
     </message>
@@ -1145,6 +1145,8 @@ Gli altri nomi sono marchi dei rispettivi proprietari.</translation>
     </message>
     <message>
         <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <location filename="../src/settings/AtomicFile_posix.cpp" line="+29"/>
+        <location filename="../src/settings/AtomicFile_windows.cpp" line="+21"/>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
     </message>
@@ -1282,6 +1284,24 @@ Riga: %2<byte value="xd"/>
         <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
         <translation>Il valore di %1 in %2 contiene un carattere che un file delle impostazioni non può memorizzare</translation>
     </message>
+    <message>
+        <location filename="../src/settings/AtomicFile.cpp" line="+36"/>
+        <source>Cannot create the folder &quot;%1&quot; for &quot;%2&quot;: %3</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot; per &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/AtomicFile_windows.cpp" line="+8"/>
+        <source>Cannot write &quot;%1&quot;: %2<byte value="xd"/>
+The new contents are kept in &quot;%3&quot;.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2<byte value="xd"/>
+Il nuovo contenuto è conservato in &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/OwnerOnlyFile_posix.cpp" line="+20"/>
+        <location filename="../src/settings/OwnerOnlyFile_windows.cpp" line="+21"/>
+        <source>Cannot make &quot;%1&quot; private to its owner: %2</source>
+        <translation>Impossibile rendere &quot;%1&quot; privato per il suo proprietario: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>
@@ -1364,7 +1384,7 @@ Riga: %2<byte value="xd"/>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+150"/>
         <source>Start Auto Update</source>
         <translation>Avvia aggiornamento</translation>
     </message>
@@ -1420,13 +1440,13 @@ Riga: %2<byte value="xd"/>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-81"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+81"/>
         <source>Stop Auto Update</source>
         <translation>Ferma aggiornamento</translation>
     </message>
@@ -1448,7 +1468,7 @@ Riga: %2<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-101"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Lingua del sistema</translation>

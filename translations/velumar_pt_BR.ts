@@ -305,7 +305,7 @@ Os demais nomes são marcas de seus donos.</translation>
         <translation>Intervalo m&amp;ínimo:</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>File for the title</source>
         <translation>Arquivo para o título</translation>
     </message>
@@ -642,7 +642,7 @@ Os demais nomes são marcas de seus donos.</translation>
         <translation>Última atualização: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+80"/>
+        <location filename="../src/ui/UF_QuorvelSettings.cpp" line="+82"/>
         <source>Configuration data saved!</source>
         <translation>Configurações salvas!</translation>
     </message>
@@ -1145,6 +1145,8 @@ Os demais nomes são marcas de seus donos.</translation>
     </message>
     <message>
         <location filename="../src/destinations/TextFileWriter_posix.cpp" line="+27"/>
+        <location filename="../src/settings/AtomicFile_posix.cpp" line="+29"/>
+        <location filename="../src/settings/AtomicFile_windows.cpp" line="+21"/>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
     </message>
@@ -1282,6 +1284,24 @@ Linha: %2<byte value="xd"/>
         <source>The value of %1 in %2 holds a character that a settings file cannot store</source>
         <translation>O valor de %1 em %2 tem um caractere que um arquivo de configurações não pode guardar</translation>
     </message>
+    <message>
+        <location filename="../src/settings/AtomicFile.cpp" line="+36"/>
+        <source>Cannot create the folder &quot;%1&quot; for &quot;%2&quot;: %3</source>
+        <translation>Não é possível criar a pasta &quot;%1&quot; para &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/AtomicFile_windows.cpp" line="+8"/>
+        <source>Cannot write &quot;%1&quot;: %2<byte value="xd"/>
+The new contents are kept in &quot;%3&quot;.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2<byte value="xd"/>
+O novo conteúdo está guardado em &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/settings/OwnerOnlyFile_posix.cpp" line="+20"/>
+        <location filename="../src/settings/OwnerOnlyFile_windows.cpp" line="+21"/>
+        <source>Cannot make &quot;%1&quot; private to its owner: %2</source>
+        <translation>Não é possível tornar &quot;%1&quot; privado para o seu dono: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>
@@ -1364,7 +1384,7 @@ Linha: %2<byte value="xd"/>
     <message>
         <location line="+9"/>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="+26"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+140"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+150"/>
         <source>Start Auto Update</source>
         <translation>Iniciar atualização</translation>
     </message>
@@ -1420,13 +1440,13 @@ Linha: %2<byte value="xd"/>
     </message>
     <message>
         <location filename="../src/ui/UF_Quorvel.cpp" line="+77"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-82"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-81"/>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <location filename="../src/ui/UF_QuorvelController.cpp" line="-6"/>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+82"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="+81"/>
         <source>Stop Auto Update</source>
         <translation>Parar atualização</translation>
     </message>
@@ -1448,7 +1468,7 @@ Linha: %2<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-102"/>
+        <location filename="../src/ui/UF_QuorvelLanguage.cpp" line="-101"/>
         <location line="+19"/>
         <source>The system&apos;s language</source>
         <translation>Idioma do sistema</translation>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/AtomicFile.h"
 
+#include "events/ShownError.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -30,10 +32,9 @@ void createFolderFor(const QString& path) {
         missing.prepend(folder);
     for (const QString& folder : missing) {
         if (const std::optional<QString> reason = makeFolder(folder)) {
-            const QString message =
-                QStringLiteral("Cannot create the folder \"%1\" for \"%2\": %3")
-                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path), *reason);
-            throw std::runtime_error(message.toStdString());
+            throw ShownError(ShownText::own(
+                QT_TRANSLATE_NOOP("StatusText", "Cannot create the folder \"%1\" for \"%2\": %3"),
+                {QDir::toNativeSeparators(folder), QDir::toNativeSeparators(path), *reason}));
         }
     }
 }

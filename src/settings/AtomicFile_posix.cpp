@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/AtomicFile.h"
 
+#include "events/ShownError.h"
+
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX)
@@ -24,9 +26,8 @@ QString reason(int error) {
 }
 
 [[noreturn]] void fail(const QString& path, int error) {
-    const QString message = QStringLiteral("Cannot write \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), reason(error));
-    throw std::runtime_error(message.toStdString());
+    throw ShownError(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Cannot write \"%1\": %2"),
+                                    {QDir::toNativeSeparators(path), reason(error)}));
 }
 
 // The temporary file, removed again unless the rename has taken it.

@@ -3,6 +3,8 @@
 
 #include "watch/ExtendedLengthPath.h"
 
+#include "events/ShownError.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -16,19 +18,18 @@
 namespace {
 
 [[noreturn]] void fail(const QString& path, DWORD error) {
-    const QString message = QStringLiteral("Cannot write \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), qt_error_string(int(error)));
-    throw std::runtime_error(message.toStdString());
+    throw ShownError(ShownText::own(QT_TRANSLATE_NOOP("StatusText", "Cannot write \"%1\": %2"),
+                                    {QDir::toNativeSeparators(path), qt_error_string(int(error))}));
 }
 
 // The new contents are left under the temporary name, and no longer (or never again) under the
 // file's own: the user must learn where they are.
 [[noreturn]] void failKeeping(const QString& path, DWORD error, const QString& kept) {
-    const QString message =
-        QStringLiteral("Cannot write \"%1\": %2\r\nThe new contents are kept in \"%3\".")
-            .arg(QDir::toNativeSeparators(path), qt_error_string(int(error)),
-                 QDir::toNativeSeparators(kept));
-    throw std::runtime_error(message.toStdString());
+    throw ShownError(ShownText::own(
+        QT_TRANSLATE_NOOP("StatusText",
+                          "Cannot write \"%1\": %2\r\nThe new contents are kept in \"%3\"."),
+        {QDir::toNativeSeparators(path), qt_error_string(int(error)),
+         QDir::toNativeSeparators(kept)}));
 }
 
 // Virus scanners, the search indexer, cloud sync and backup tools open a file that was just

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/OwnerOnlyFile.h"
 
+#include "events/ShownError.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -14,10 +16,9 @@
 namespace {
 
 [[noreturn]] void fail(const QString& path, int error) {
-    throw std::runtime_error(
-        QStringLiteral("Cannot make \"%1\" private to its owner: %2")
-            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)))
-            .toStdString());
+    throw ShownError(ShownText::own(
+        QT_TRANSLATE_NOOP("StatusText", "Cannot make \"%1\" private to its owner: %2"),
+        {QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))}));
 }
 
 } // namespace

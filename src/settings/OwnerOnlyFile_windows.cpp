@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/OwnerOnlyFile.h"
 
+#include "events/ShownError.h"
 #include "watch/ExtendedLengthPath.h"
 
 #include <QDir>
@@ -16,9 +17,9 @@
 namespace {
 
 [[noreturn]] void fail(const QString& path, DWORD error) {
-    throw std::runtime_error(QStringLiteral("Cannot make \"%1\" private to its owner: %2")
-                                 .arg(QDir::toNativeSeparators(path), qt_error_string(int(error)))
-                                 .toStdString());
+    throw ShownError(ShownText::own(
+        QT_TRANSLATE_NOOP("StatusText", "Cannot make \"%1\" private to its owner: %2"),
+        {QDir::toNativeSeparators(path), qt_error_string(int(error))}));
 }
 
 struct LocalFreer {

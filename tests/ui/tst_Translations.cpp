@@ -14,6 +14,7 @@
 #include "events/ShownError.h"
 #include "language/Language.h"
 #include "settings/AdaptorSettings.h"
+#include "settings/AtomicFile.h"
 #include "settings/UC_XMLConfig.h"
 #include "support/TestFiles.h"
 #include "ui/DestinationEditDialog.h"
@@ -540,7 +541,8 @@ void TranslationsTest::statusTextsKeepEnglishForTheLog() {
 void TranslationsTest::coreTexts_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("what");
-    const QStringList cases = {"refused fields", "load errors", "destination results"};
+    const QStringList cases = {"refused fields", "load errors", "save errors",
+                               "destination results"};
     for (const QString& language : Languages)
         for (const QString& what : cases)
             QTest::addRow("%s %s", qPrintable(language), qPrintable(what)) << language << what;
@@ -579,6 +581,13 @@ void TranslationsTest::coreTexts() {
         const LoadedDestinations loaded = LoadDestinations(TXMLConfig(refused));
         QCOMPARE(loaded.refused.size(), 1);
         texts << loaded.refused.constFirst().shown();
+    } else if (what == QLatin1String("save errors")) {
+        // A settings file whose folder cannot be made or written: a file stands where it would be.
+        const QString notAFolder = folder.filePath(QStringLiteral("file"));
+        TestFiles::writeFile(notAFolder, "x");
+        texts << loadError([&] {
+            createFolderFor(notAFolder + QStringLiteral("/sub/s.xml"));
+        }) << loadError([&] { writeFileAtomically(notAFolder + QStringLiteral("/s.xml"), "x"); });
     } else {
         // A file in a folder that is gone, and a receiver that is not there (tried again).
         QTcpServer closed;
